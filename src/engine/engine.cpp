@@ -1,0 +1,59 @@
+#include "engine/engine.h"
+
+#include <cassert>
+
+namespace engine {
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine(Options options)
+    : random_(options.seed), resources_(std::move(options.assets)), previous_(current) {
+  scene_ = std::make_unique<Scene>(*this, "main");
+  current = this;
+}
+
+Engine::~Engine() {
+  scene_.reset();
+  current = previous_;
+}
+
+Engine& Engine::Current() {
+  assert(current && "no engine running");
+  return *current;
+}
+
+bool Engine::HasCurrent() { return current != nullptr; }
+
+Scene& Engine::ReplaceScene(std::string name) {
+  scene_.reset();
+  scene_ = std::make_unique<Scene>(*this, std::move(name));
+  return *scene_;
+}
+
+void Engine::AddSystem(Slot slot, System system) {
+  (slot == Slot::Physics ? physics_ : tweenSystems_).push_back(std::move(system));
+}
+
+void Engine::AddDestroyListener(DestroyListener listener) { destroyListeners_.push_back(std::move(listener)); }
+
+void Engine::Step(const std::vector<PointerEvent>& input) {
+  clock_.Advance();
+  Scene& scene = *scene_;
+  scene.BeginWalk();
+  for (const PointerEvent& event : input) pointer_.Dispatch(scene, event);
+  for (auto& system : physics_) system(clock_.deltaTime);
+  scene.Update();
+  invoker_.RunDue(clock_.time, clock_.frameCount);
+  for (auto& system : tweenSystems_) system(clock_.deltaTime);
+  scene.EndWalk();
+}
+
+void Engine::ComponentDestroyed(Component& component) { invoker_.CancelAll(&component); }
+
+void Engine::ObjectDestroyed(GameObject& object) {
+  pointer_.Forget(object);
+  for (auto& listener : destroyListeners_) listener(object);
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// One running game: its clock, invocations, random source, resources, input
+// and the scene on stage. Every frame runs in this order:
+//   input → (physics) → Update hooks → due invocations → tweens → deferred destroys
+// Rendering is the backend's business, after the frame.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "engine/input/pointer.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/time/clock.h"
+#include "engine/time/invoker.h"
+
+namespace engine {
+
+class Engine {
+ public:
+  struct Options {
+    std::uint64_t seed = 1;
+    std::filesystem::path assets = Resources::DefaultRoot();
+  };
+  explicit Engine(Options options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine the game's static helpers reach; the latest one alive.
+  static Engine& Current();
+  static bool HasCurrent();
+
+  Clock& clock() { return clock_; }
+  Invoker& invoker() { return invoker_; }
+  Random& random() { return random_; }
+  Resources& resources() { return resources_; }
+  PointerRouter& pointer() { return pointer_; }
+  Scene& scene() { return *scene_; }
+  // Puts a new, empty scene on stage; the old one is destroyed.
+  Scene& ReplaceScene(std::string name);
+
+  // Runs one frame of game logic with the pointer events of that frame.
+  void Step(const std::vector<PointerEvent>& input);
+
+  // Systems that step with the frame, in the slot of the frame order they name.
+  using System = std::function<void(double deltaTime)>;
+  enum class Slot { Physics, Tweens };
+  void AddSystem(Slot slot, System system);
+  // Told of every component and object that goes, so owners end what they started.
+  using DestroyListener = std::function<void(GameObject&)>;
+  void AddDestroyListener(DestroyListener listener);
+
+  std::uint64_t NextSerial() { return nextSerial_++; }
+  void ComponentDestroyed(Component& component);
+  void ObjectDestroyed(GameObject& object);
+
+ private:
+  Clock clock_;
+  Invoker invoker_;
+  Random random_;
+  Resources resources_;
+  PointerRouter pointer_;
+  std::vector<System> physics_, tweenSystems_;
+  std::vector<DestroyListener> destroyListeners_;
+  std::uint64_t nextSerial_ = 0;
+  std::unique_ptr<Scene> scene_;
+  Engine* previous_;
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+// Behaviour attached to a scene object. Hooks run on the game's one thread:
+// Awake when added, Start before the first Update, Update once a frame while
+// the object is active in the hierarchy and the component enabled, OnDestroy
+// when the object goes.
+#include <string_view>
+
+#include "engine/time/invoker.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Transform;
+
+class Component {
+ public:
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  Engine& engine() const;
+
+  bool enabled = true;
+
+  virtual void Awake() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void OnDestroy() {}
+
+  // Calls this component's own method after `seconds` of game time (0 means
+  // the next frame). The member pointer names the call for CancelInvoke.
+  template <auto Method>
+  void Invoke(double seconds) {
+    using Owner = typename MethodTraits<decltype(Method)>::Owner;
+    auto* self = static_cast<Owner*>(this);
+    ScheduleInvoke(Invoker::KeyOf<Method>(), Invoker::NameOf<Method>(), seconds,
+                   [self] { (self->*Method)(); });
+  }
+  // Cancels every pending invocation of that method on this component.
+  template <auto Method>
+  void CancelInvoke() {
+    CancelInvoke(Invoker::KeyOf<Method>());
+  }
+  template <auto Method>
+  bool IsInvoking() const {
+    return IsInvoking(Invoker::KeyOf<Method>());
+  }
+  void CancelAllInvokes();
+
+ protected:
+  Component() = default;
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+
+  template <class>
+  struct MethodTraits;
+  template <class C>
+  struct MethodTraits<void (C::*)()> {
+    using Owner = C;
+  };
+
+  void ScheduleInvoke(Invoker::Key key, std::string_view name, double seconds, Invoker::Call call);
+  void CancelInvoke(Invoker::Key key);
+  bool IsInvoking(Invoker::Key key) const;
+
+  GameObject* gameObject_ = nullptr;
+  bool started_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// Drawable components. They hold what to draw; the renderer draws them and
+// the pointer router hit-tests them.
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Graphic : public Component {
+ public:
+  Color color;  // tint and alpha; multiplies the texture
+  // Whether a press on this graphic is caught (by the nearest handler above it).
+  bool raycastTarget = true;
+  // Among world objects (not under a canvas), higher draws later.
+  int sortingOrder = 0;
+};
+
+// A sprite by resource name. Under a layout rectangle it fills the rectangle;
+// elsewhere it is drawn at its texture size times unitsPerPixel, centred.
+class Image : public Graphic {
+ public:
+  static constexpr float kUnitsPerPixel = 0.005f;
+  std::string sprite;
+  bool flipX = false;
+};
+
+enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+// Text laid out in the object's layout rectangle (units), drawn at fontSize
+// pixels of the unscaled rectangle; the object's scale shrinks it like the rest.
+class Text : public Graphic {
+ public:
+  std::string text;
+  std::string font;  // font resource name; empty for the default face
+  int fontSize = 24;
+  bool bold = false;
+  TextAlign alignment = TextAlign::TopLeft;
+  float lineSpacing = 1.0f;  // multiple of the font's line height
+  bool overflow = true;      // text may run outside its box, never truncated
+};
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include "engine/scene/scene.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+
+namespace engine {
+
+Scene::Scene(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
+
+Scene::~Scene() {
+  // Children first, so every OnDestroy still sees its parents.
+  while (!roots_.empty()) DestroyNow(*roots_.back());
+}
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), engine_.NextSerial()));
+  GameObject& object = *objects_.back();
+  if (parent) {
+    object.parent_ = parent;
+    parent->children_.push_back(&object);
+  } else {
+    roots_.push_back(&object);
+  }
+  return object;
+}
+
+void Scene::Destroy(GameObject& object) {
+  if (object.destroyed_) return;
+  if (walking()) {
+    object.destroyed_ = true;
+    pendingDestroy_.push_back(&object);
+    return;
+  }
+  DestroyNow(object);
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+  const auto slash = path.find('/');
+  const std::string_view head = path.substr(0, slash);
+  for (GameObject* root : roots_) {
+    if (root->destroyed_ || root->name() != head) continue;
+    if (slash == std::string_view::npos) return root;
+    if (GameObject* found = root->Find(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+void Scene::RemoveRoot(GameObject& object) { std::erase(roots_, &object); }
+
+void Scene::DestroyNow(GameObject& object) {
+  object.destroyed_ = true;
+  while (!object.children_.empty()) DestroyNow(*object.children_.back());
+  for (auto& component : object.components_) {
+    component->OnDestroy();
+    engine_.ComponentDestroyed(*component);
+    std::replace(updateOrder_.begin(), updateOrder_.end(), component.get(), static_cast<Component*>(nullptr));
+  }
+  engine_.ObjectDestroyed(object);
+  object.DetachFromParent();
+  auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == &object; });
+  if (it != objects_.end()) objects_.erase(it);
+  if (!walking()) std::erase(updateOrder_, nullptr);
+}
+
+void Scene::EndWalk() {
+  if (--walking_ == 0) FlushDestroyed();
+}
+
+void Scene::Update() {
+  BeginWalk();
+  // Components added by a hook wait for the next frame.
+  const std::size_t count = updateOrder_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* component = updateOrder_[i];
+    if (!component || !component->enabled) continue;
+    GameObject& object = component->gameObject();
+    if (object.destroyed_ || !object.activeInHierarchy()) continue;
+    if (!component->started_) {
+      component->started_ = true;
+      component->Start();
+      if (!updateOrder_[i]) continue;
+    }
+    component->Update();
+  }
+  EndWalk();
+}
+
+void Scene::FlushDestroyed() {
+  std::vector<GameObject*> pending;
+  pending.swap(pendingDestroy_);
+  for (GameObject* object : pending) {
+    // A parent destroyed earlier in this list took its children with it.
+    const bool stillHere = std::any_of(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == object; });
+    if (stillHere) DestroyNow(*object);
+  }
+  std::erase(updateOrder_, nullptr);
+}
+
+}  // namespace engine

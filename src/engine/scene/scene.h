@@ -1,0 +1,64 @@
+#pragma once
+// The tree of scene objects of one scene, and the per-frame walk over their
+// components. Destroying an object while the scene is walked is deferred until
+// the walk ends; components added during a walk first run next frame.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+class Engine;
+
+class Scene {
+ public:
+  Scene(Engine& engine, std::string name);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Engine& engine() const { return engine_; }
+  const std::string& name() const { return name_; }
+
+  // A new active object at the world origin, under parent (a root without one).
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // Destroys the object and its children: now, or after the current walk.
+  void Destroy(GameObject& object);
+  const std::vector<GameObject*>& roots() const { return roots_; }
+  // Root by name, or a path "root/child/...".
+  GameObject* Find(std::string_view path) const;
+  std::size_t objectCount() const { return objects_.size(); }
+
+  // Update hooks of every enabled component of active objects, in the order
+  // the components were created (Start first, once).
+  void Update();
+  // While a walk is open, Destroy is deferred; closing the last one applies it.
+  // The engine keeps one open for a whole frame, so no hook, invocation or
+  // tween callback ever frees an object under another's feet.
+  void BeginWalk() { ++walking_; }
+  void EndWalk();
+  bool walking() const { return walking_ > 0; }
+
+ private:
+  friend class GameObject;
+  void Register(Component& component) { updateOrder_.push_back(&component); }
+  void AddRoot(GameObject& object) { roots_.push_back(&object); }
+  void RemoveRoot(GameObject& object);
+  void DestroyNow(GameObject& object);
+  void FlushDestroyed();
+
+  Engine& engine_;
+  std::string name_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> roots_;
+  std::vector<Component*> updateOrder_;  // null where a component has gone
+  std::vector<GameObject*> pendingDestroy_;
+  int walking_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/scene/transform.h"
+
+#include "engine/scene/game_object.h"
+
+namespace engine {
+namespace {
+
+const RectTransform* ParentRect(const GameObject& owner) {
+  return owner.parent() ? owner.parent()->transform().rect() : nullptr;
+}
+
+}  // namespace
+
+Vec2 RectTransform::size() const {
+  const RectTransform* parent = ParentRect(owner_);
+  const Vec2 parentSize = parent ? parent->size() : Vec2{};
+  return (anchorMax - anchorMin) * parentSize + sizeDelta;
+}
+
+void RectTransform::SetSize(Vec2 wanted) {
+  const RectTransform* parent = ParentRect(owner_);
+  const Vec2 parentSize = parent ? parent->size() : Vec2{};
+  sizeDelta = wanted - (anchorMax - anchorMin) * parentSize;
+}
+
+Vec2 RectTransform::AnchorReference() const {
+  const RectTransform* parent = ParentRect(owner_);
+  if (!parent) return {};
+  const Vec2 parentSize = parent->size();
+  const Vec2 parentMin = parent->rectMin();
+  const Vec2 low = parentMin + anchorMin * parentSize;
+  const Vec2 high = parentMin + anchorMax * parentSize;
+  return low + (high - low) * pivot;
+}
+
+Vec3 Transform::localPosition() const {
+  if (!rect_) return position_;
+  const Vec2 xy = rect_->AnchorReference() + rect_->anchoredPosition;
+  return {xy.x, xy.y, position_.z};
+}
+
+void Transform::SetLocalPosition(Vec3 position) {
+  position_ = position;
+  if (rect_) rect_->anchoredPosition = Vec2{position.x, position.y} - rect_->AnchorReference();
+}
+
+Affine2 Transform::LocalMatrix() const {
+  const Vec3 p = localPosition();
+  return Affine2::Trs({p.x, p.y}, localRotation.DegreesZ(), {localScale.x, localScale.y});
+}
+
+Affine2 Transform::WorldMatrix() const {
+  const GameObject* parent = owner_.parent();
+  return parent ? parent->transform().WorldMatrix() * LocalMatrix() : LocalMatrix();
+}
+
+Vec3 Transform::position() const {
+  const GameObject* parent = owner_.parent();
+  const Vec3 local = localPosition();
+  if (!parent) return local;
+  const Vec2 xy = parent->transform().WorldMatrix().Apply({local.x, local.y});
+  return {xy.x, xy.y, parent->transform().position().z + local.z};
+}
+
+void Transform::SetPosition(Vec3 world) {
+  const GameObject* parent = owner_.parent();
+  if (!parent) {
+    SetLocalPosition(world);
+    return;
+  }
+  const Vec2 xy = parent->transform().WorldMatrix().Inverse().Apply({world.x, world.y});
+  SetLocalPosition({xy.x, xy.y, world.z - parent->transform().position().z});
+}
+
+Quat Transform::rotation() const {
+  const GameObject* parent = owner_.parent();
+  if (!parent) return localRotation;
+  return Quat::FromDegreesZ(parent->transform().rotation().DegreesZ() + localRotation.DegreesZ());
+}
+
+void Transform::SetRotation(Quat world) {
+  const GameObject* parent = owner_.parent();
+  localRotation = parent ? Quat::FromDegreesZ(world.DegreesZ() - parent->transform().rotation().DegreesZ())
+                         : world;
+}
+
+RectTransform& Transform::AddRect() {
+  if (!rect_) {
+    const Vec3 keep = localPosition();
+    rect_ = std::make_unique<RectTransform>(owner_);
+    SetLocalPosition(keep);
+  }
+  return *rect_;
+}
+
+}  // namespace engine
