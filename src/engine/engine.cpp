@@ -26,9 +26,13 @@ Engine& Engine::Current() {
 bool Engine::HasCurrent() { return current != nullptr; }
 
 Scene& Engine::ReplaceScene(std::string name) {
-  scene_.reset();
-  scene_ = std::make_unique<Scene>(*this, std::move(name));
+  Stage(std::make_unique<Scene>(*this, std::move(name)));
   return *scene_;
+}
+
+void Engine::Stage(std::unique_ptr<Scene> scene) {
+  scene_.reset();
+  scene_ = std::move(scene);
 }
 
 void Engine::AddSystem(Slot slot, System system) {
@@ -47,6 +51,7 @@ void Engine::Step(const std::vector<PointerEvent>& input) {
   invoker_.RunDue(clock_.time, clock_.frameCount);
   for (auto& system : tweenSystems_) system(clock_.deltaTime);
   scene.EndWalk();
+  loader_.Advance();
 }
 
 void Engine::ComponentDestroyed(Component& component) { invoker_.CancelAll(&component); }

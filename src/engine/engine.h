@@ -2,6 +2,7 @@
 // One running game: its clock, invocations, random source, resources, input
 // and the scene on stage. Every frame runs in this order:
 //   input → (physics) → Update hooks → due invocations → tweens → deferred destroys
+//   → a background scene load's next step
 // Rendering is the backend's business, after the frame.
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "engine/input/pointer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/time/clock.h"
 #include "engine/time/invoker.h"
 
@@ -41,6 +43,9 @@ class Engine {
   Scene& scene() { return *scene_; }
   // Puts a new, empty scene on stage; the old one is destroyed.
   Scene& ReplaceScene(std::string name);
+  // Puts a built scene on stage in place of the old one.
+  void Stage(std::unique_ptr<Scene> scene);
+  SceneLoader& scenes() { return loader_; }
 
   // Runs one frame of game logic with the pointer events of that frame.
   void Step(const std::vector<PointerEvent>& input);
@@ -67,6 +72,7 @@ class Engine {
   std::vector<DestroyListener> destroyListeners_;
   std::uint64_t nextSerial_ = 0;
   std::unique_ptr<Scene> scene_;
+  SceneLoader loader_{*this};
   Engine* previous_;
 };
 

@@ -15,11 +15,17 @@ bool Contains(const Affine2& world, const RectTransform& rect, Vec2 point) {
   return local.x >= low.x && local.x <= high.x && local.y >= low.y && local.y <= high.y;
 }
 
-PointerHandler* HandlerAbove(GameObject* object) {
+template <class Accept>
+PointerHandler* HandlerAbove(GameObject* object, Accept accept) {
   for (GameObject* at = object; at; at = at->parent())
-    if (auto* handler = at->GetComponent<PointerHandler>(); handler && handler->enabled) return handler;
+    for (const auto& component : at->components())
+      if (auto* handler = dynamic_cast<PointerHandler*>(component.get()); handler && handler->enabled && accept(*handler))
+        return handler;
   return nullptr;
 }
+
+bool Any(const PointerHandler&) { return true; }
+bool Drags(const PointerHandler& handler) { return handler.WantsDrag(); }
 
 }  // namespace
 
@@ -38,23 +44,32 @@ PointerHandler* PointerRouter::HandlerAt(const Scene& scene, Vec2 position) cons
     if (!Contains(item.world, *rect, point)) continue;
     if (item.clip && !Contains(item.clipWorld, *item.clip->rectTransform(), point)) continue;
     // The top-most target blocks what lies below, handler or not.
-    return HandlerAbove(&object);
+    return HandlerAbove(&object, Any);
   }
   return nullptr;
 }
 
 void PointerRouter::Dispatch(const Scene& scene, const PointerEvent& event) {
+  if (event.kind == PointerEvent::Kind::Move) {
+    if (PointerHandler* drag = dragged_ ? HandlerAbove(dragged_, Drags) : nullptr) drag->OnDrag(event.position - last_);
+    last_ = event.position;
+    return;
+  }
   PointerHandler* handler = HandlerAt(scene, event.position);
+  last_ = event.position;
   if (event.kind == PointerEvent::Kind::Down) {
     pressed_ = handler ? &handler->gameObject() : nullptr;
+    PointerHandler* drag = handler ? HandlerAbove(pressed_, Drags) : nullptr;
+    dragged_ = drag ? &drag->gameObject() : nullptr;
     if (handler) handler->OnPointerDown();
     return;
   }
+  dragged_ = nullptr;
   GameObject* pressed = pressed_;
   pressed_ = nullptr;
   if (!pressed) return;
   // Up goes to where the press went; the click only when released over it too.
-  PointerHandler* pressedHandler = pressed->GetComponent<PointerHandler>();
+  PointerHandler* pressedHandler = HandlerAbove(pressed, Any);
   if (!pressedHandler) return;
   pressedHandler->OnPointerUp();
   if (handler == pressedHandler) pressedHandler->OnPointerClick();
@@ -62,6 +77,7 @@ void PointerRouter::Dispatch(const Scene& scene, const PointerEvent& event) {
 
 void PointerRouter::Forget(const GameObject& object) {
   if (pressed_ == &object) pressed_ = nullptr;
+  if (dragged_ == &object) dragged_ = nullptr;
 }
 
 }  // namespace engine

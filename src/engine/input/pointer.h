@@ -14,7 +14,7 @@ class Scene;
 
 // Position in frame units: the screen canvas's, origin at the centre, y up.
 struct PointerEvent {
-  enum class Kind { Down, Up };
+  enum class Kind { Down, Up, Move };
   Kind kind;
   Vec2 position;
 };
@@ -24,6 +24,9 @@ class PointerHandler : public Component {
   virtual void OnPointerDown() {}
   virtual void OnPointerUp() {}
   virtual void OnPointerClick() {}
+  // Drags go to the nearest handler at or above the pressed target that wants them.
+  virtual bool WantsDrag() const { return false; }
+  virtual void OnDrag(Vec2 /*delta*/) {}
 };
 
 class PointerRouter {
@@ -37,6 +40,8 @@ class PointerRouter {
 
  private:
   GameObject* pressed_ = nullptr;
+  GameObject* dragged_ = nullptr;
+  Vec2 last_;
 };
 
 }  // namespace engine

@@ -7,22 +7,27 @@
 namespace engine {
 
 Vec2 ScrollView::ScrollBy(Vec2 delta) {
-  if (!content) return {};
   RectTransform* view = gameObject().rectTransform();
-  if (!view) return {};
+  if (!content || !view) return {};
+  if (!based_) {
+    base_ = content->anchoredPosition;
+    based_ = true;
+  }
   if (!horizontal) delta.x = 0;
   if (!vertical) delta.y = 0;
-  const Vec2 before = content->anchoredPosition;
-  Vec2 moved = before + delta;
-  // Keep the content covering the view where it is larger, pinned where smaller.
-  const Vec2 viewSize = view->size();
-  const Vec2 contentSize = content->size();
-  const float slackX = std::max(0.0f, contentSize.x - viewSize.x);
-  const float slackY = std::max(0.0f, contentSize.y - viewSize.y);
-  moved.x = std::clamp(moved.x, -slackX, 0.0f);
-  moved.y = std::clamp(moved.y, 0.0f, slackY);
-  content->anchoredPosition = moved;
-  return moved - before;
+  // Content larger than the view may move until its far edge reaches the view's.
+  const Vec2 slack{std::max(0.0f, content->size().x - view->size().x),
+                   std::max(0.0f, content->size().y - view->size().y)};
+  const Vec2 target{std::clamp(offset_.x + delta.x, -slack.x, 0.0f), std::clamp(offset_.y + delta.y, 0.0f, slack.y)};
+  const Vec2 moved = target - offset_;
+  offset_ = target;
+  content->anchoredPosition = base_ + offset_;
+  return moved;
+}
+
+void ScrollView::OnDrag(Vec2 delta) {
+  // Frame units to the view's own units.
+  ScrollBy(gameObject().transform().WorldMatrix().Inverse().ApplyVector(delta));
 }
 
 Vec2 LayoutGroup::PreferredSize() const {

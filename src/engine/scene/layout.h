@@ -1,7 +1,7 @@
 #pragma once
 // UI layout helpers: clipping, scrolling, and child stacking.
 #include "engine/core/math.h"
-#include "engine/scene/component.h"
+#include "engine/input/pointer.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ class RectMask : public Component {};
 
 // Drags its content inside its own rectangle, along the allowed axes, and
 // keeps the content from leaving it.
-class ScrollView : public Component {
+class ScrollView : public PointerHandler {
  public:
   RectTransform* content = nullptr;
   bool horizontal = true;
@@ -20,6 +20,13 @@ class ScrollView : public Component {
 
   // A drag by delta (parent units); returns the distance actually moved.
   Vec2 ScrollBy(Vec2 delta);
+  bool WantsDrag() const override { return true; }
+  void OnDrag(Vec2 delta) override;
+
+ private:
+  bool based_ = false;
+  Vec2 base_;    // content position before the first scroll
+  Vec2 offset_;  // scrolled so far
 };
 
 // Stacks the children of its object, left to right or top to bottom, from the

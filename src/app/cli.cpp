@@ -1,0 +1,81 @@
+#include "app/cli.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace app {
+namespace {
+
+constexpr const char* kHelp =
+    "Usage: zoomtown [options]\n"
+    "\n"
+    "  --data-dir DIR        where the save file lives (default: the user's data folder)\n"
+    "  --headless            run without a window or sound, as fast as possible\n"
+    "  --frames N            stop after N frames\n"
+    "  --seed N              seed of the random source (default 1)\n"
+    "  --tap FRAME:X,Y       press and release at X,Y on that frame; X,Y in pixels of the\n"
+    "                        540x960 portrait frame from its top-left corner (repeatable)\n"
+    "  --screenshot FILE.png save the last frame as a picture\n"
+    "  --report FILE|-       write a JSON report of the run at exit (- for standard output)\n"
+    "  --help                show this text\n";
+
+template <class Number>
+bool ParseNumber(std::string_view text, Number& out) {
+  if (text.empty()) return false;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+  return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+bool ParseTap(std::string_view text, Tap& tap) {
+  const auto colon = text.find(':');
+  const auto comma = text.find(',', colon == std::string_view::npos ? 0 : colon);
+  if (colon == std::string_view::npos || comma == std::string_view::npos) return false;
+  return ParseNumber(text.substr(0, colon), tap.frame) &&
+         ParseNumber(text.substr(colon + 1, comma - colon - 1), tap.x) &&
+         ParseNumber(text.substr(comma + 1), tap.y);
+}
+
+}  // namespace
+
+std::variant<Options, Help, UsageError> ParseCommandLine(const std::vector<std::string>& arguments) {
+  Options options;
+  using Setter = std::function<bool(const std::string&)>;
+  const std::map<std::string, Setter> withValue = {
+      {"--data-dir", [&](const std::string& v) { options.dataDir = v; return !v.empty(); }},
+      {"--frames", [&](const std::string& v) {
+         std::uint64_t n;
+         if (!ParseNumber(v, n)) return false;
+         options.frames = n;
+         return true;
+       }},
+      {"--seed", [&](const std::string& v) { return ParseNumber(v, options.seed); }},
+      {"--tap", [&](const std::string& v) {
+         Tap tap;
+         if (!ParseTap(v, tap)) return false;
+         options.taps.push_back(tap);
+         return true;
+       }},
+      {"--screenshot", [&](const std::string& v) {
+         options.screenshot = v;
+         return v.size() > 4 && v.substr(v.size() - 4) == ".png";
+       }},
+      {"--report", [&](const std::string& v) { options.report = v; return !v.empty(); }},
+  };
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--help" || argument == "-h") return Help{kHelp};
+    if (argument == "--headless") {
+      options.headless = true;
+      continue;
+    }
+    auto it = withValue.find(argument);
+    if (it == withValue.end()) return UsageError{"unknown option " + argument};
+    if (i + 1 >= arguments.size()) return UsageError{argument + " needs a value"};
+    const std::string& value = arguments[++i];
+    if (!it->second(value)) return UsageError{"bad value for " + argument + ": " + value};
+  }
+  return options;
+}
+
+}  // namespace app

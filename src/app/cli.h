@@ -1,0 +1,39 @@
+#pragma once
+// The program's command line.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace app {
+
+// A press and release on one frame, in reference pixels of the 540 × 960
+// portrait frame: x to the right, y down from the top-left corner.
+struct Tap {
+  std::uint64_t frame;
+  float x, y;
+};
+
+struct Options {
+  std::filesystem::path dataDir;  // empty: the user's data folder
+  bool headless = false;
+  std::optional<std::uint64_t> frames;
+  std::uint64_t seed = 1;
+  std::vector<Tap> taps;
+  std::filesystem::path screenshot;
+  std::string report;  // file path, "-" for stdout, empty for none
+};
+
+struct Help {
+  std::string text;
+};
+struct UsageError {
+  std::string message;
+};
+
+// Options, the help text for --help, or what is wrong with the line.
+std::variant<Options, Help, UsageError> ParseCommandLine(const std::vector<std::string>& arguments);
+
+}  // namespace app

@@ -1,0 +1,89 @@
+#include "app/runner.h"
+
+#include <chrono>
+#include <iostream>
+
+#include "app/run_report.h"
+#include "engine/backend/backend.h"
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/scene/canvas.h"
+
+namespace app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MicrosSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+engine::PointerEvent AtTap(engine::PointerEvent::Kind kind, const Tap& tap) {
+  const float perUnit = engine::kReferencePixelsPerUnit;
+  return {kind, {tap.x / perUnit - engine::kReferenceSize.x / 2, engine::kReferenceSize.y / 2 - tap.y / perUnit}};
+}
+
+}  // namespace
+
+int Run(const Options& options, Game& game) {
+  engine::Engine engine({.seed = options.seed});
+  std::unique_ptr<engine::Backend> backend;
+  if (options.headless) {
+    backend = engine::MakeHeadlessBackend(engine.resources());
+  } else {
+    std::string problem;
+    backend = engine::MakeWindowBackend(engine.resources(), {}, problem);
+    if (!backend) {
+      std::cerr << "zoomtown: " << problem << " (use --headless to run without a window)\n";
+      return 1;
+    }
+  }
+  game.Boot(engine);
+
+  RunReport report;
+  report.seed = options.seed;
+  bool quit = false;
+  while (!quit) {
+    const std::uint64_t frame = engine.clock().frameCount + 1;
+    if (options.frames && frame > *options.frames) break;
+    engine::WindowEvents events;
+    backend->Poll(events);
+    if (events.paused) game.OnPause(*events.paused);
+    if (events.focus) game.OnFocus(*events.focus);
+    quit = events.quit;
+    for (const Tap& tap : options.taps) {
+      if (tap.frame != frame) continue;
+      events.pointer.push_back(AtTap(engine::PointerEvent::Kind::Down, tap));
+      events.pointer.push_back(AtTap(engine::PointerEvent::Kind::Up, tap));
+    }
+    const auto updateStart = Clock::now();
+    engine.Step(events.pointer);
+    report.update.Add(MicrosSince(updateStart));
+
+    const bool last = quit || (options.frames && frame == *options.frames);
+    // Headless runs draw only the frame a screenshot needs.
+    if (!backend->headless() || (last && !options.screenshot.empty())) {
+      const auto renderStart = Clock::now();
+      backend->Render(engine.scene());
+      report.render.Add(MicrosSince(renderStart));
+    }
+    backend->Pace(engine.clock().targetFrameRate);
+  }
+  game.OnQuit();
+
+  int status = 0;
+  if (!options.screenshot.empty() && !backend->SaveScreenshot(options.screenshot)) {
+    engine::log::Error("cannot write the screenshot " + options.screenshot.string());
+    status = 1;
+  }
+  report.frames = engine.clock().frameCount;
+  report.gameSeconds = engine.clock().time;
+  game.Report(report.game);
+  if (!options.report.empty() && !report.Write(options.report)) {
+    engine::log::Error("cannot write the report " + options.report);
+    status = 1;
+  }
+  return status;
+}
+
+}  // namespace app
