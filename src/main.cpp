@@ -1,8 +1,8 @@
 #include <iostream>
 
 #include "app/cli.h"
-#include "app/demo/demo_game.h"
 #include "app/runner.h"
+#include "app/zoomtown_game.h"
 
 int main(int argc, char** argv) {
   const auto parsed = app::ParseCommandLine({argv + 1, argv + argc});
@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     std::cerr << "zoomtown: " << error->message << "\nTry 'zoomtown --help'.\n";
     return 2;
   }
-  app::DemoGame game;
-  return app::Run(std::get<app::Options>(parsed), game);
+  const auto& options = std::get<app::Options>(parsed);
+  app::ZoomtownGame game(options.dataDir);
+  return app::Run(options, game);
 }

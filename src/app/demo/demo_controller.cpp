@@ -6,12 +6,13 @@
 namespace app {
 
 void DemoController::Start() {
+  next_ = ButtonController::registered;
   ButtonController::registered = this;
   Pulse();
 }
 
 void DemoController::OnDestroy() {
-  if (ButtonController::registered == this) ButtonController::registered = nullptr;
+  if (ButtonController::registered == this) ButtonController::registered = next_;
 }
 
 void DemoController::Pulse() {
@@ -32,6 +33,7 @@ void DemoController::ButtonClick(const std::string& _type, BaseButton& _ref) {
   else if (_type == "showLogger") logger->active(true);
   else if (_type == "closeLogger") logger->active(false);
   else if (_type == "clearLogger") logger->Clear();
+  else if (next_) next_->ButtonClick(_type, _ref);
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
-// Answers the demo screen's buttons and keeps its button pulsing.
+// Answers the demo screen's buttons, hands every other type on to the
+// controller that was registered before it, and keeps its button pulsing.
 #include <string>
 
 #include "ui/display/base_button.h"
@@ -19,6 +20,9 @@ class DemoController : public engine::Component, public ButtonController {
   void ButtonClick(const std::string& _type, BaseButton& _ref) override;
   // Scale to 1, swing to 1.1 and back four times, again in 2 s.
   void Pulse();
+
+ private:
+  ButtonController* next_ = nullptr;
 };
 
 }  // namespace app

@@ -1,4 +1,4 @@
-#include "app/demo/demo_game.h"
+#include "app/demo/demo_screen.h"
 
 #include <string>
 
@@ -17,7 +17,7 @@ namespace {
 constexpr engine::Color kWhite{1, 1, 1, 1};
 
 engine::GameObject& MakeCanvas(engine::Scene& scene) {
-  engine::GameObject& canvas = scene.CreateObject("Canvas");
+  engine::GameObject& canvas = scene.CreateObject("ToolkitDemo");
   canvas.AddComponent<engine::Canvas>();
   engine::RectTransform& rect = canvas.transform().AddRect();
   rect.SetSize(engine::kReferenceSize);
@@ -112,10 +112,7 @@ Logger& LogPanel(engine::GameObject& canvas) {
 
 }  // namespace
 
-void DemoGame::Boot(engine::Engine& engine) {
-  engine::Scene& scene = engine.scene();
-  engine::GameObject& camera = scene.CreateObject("Main Camera");
-  camera.AddComponent<engine::Camera>();
+void BuildDemoScreen(engine::Scene& scene, int& clicks) {
   engine::GameObject& canvas = MakeCanvas(scene);
   Backdrop(canvas);
   Label(canvas, "ZOOMTOWN", Fonts::Base, 64, 0, 4.1, "FFD447");
@@ -131,13 +128,11 @@ void DemoGame::Boot(engine::Engine& engine) {
   show.x(2.25);
   show.y(4.35);
 
-  auto& controller = camera.AddComponent<DemoController>();
+  auto& controller = canvas.AddComponent<DemoController>();
   controller.pulseButton = &tap;
   controller.logger = &LogPanel(canvas);
-  controller.clicks = &clicks_;
+  controller.clicks = &clicks;
   controller.logger->AddStr("Logger ready");
 }
-
-void DemoGame::Report(nlohmann::json& out) const { out["clicks"] = clicks_; }
 
 }  // namespace app

@@ -1,0 +1,67 @@
+#pragma once
+// The game scene's central controller. Its behaviour is split by concern:
+// core_startup.cpp (the start-up sequence), core_hooks.cpp (per-frame,
+// pause, focus and quit), core_commands.cpp (what buttons report).
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/graphic.h"
+#include "game/fb_ref.h"
+#include "persistence/data_manager.h"
+#include "persistence/save_data.h"
+#include "ui/display/base_button.h"
+#include "ui/display/button_controller.h"
+
+class Core : public engine::Component, public ButtonController {
+ public:
+  // The player record, owned here and reached by everybody through pd.
+  SaveData saveData;
+  FBRef* tuningRef = nullptr;
+
+  // Screens and overlays, set in the scene.
+  engine::GameObject* MaxOverlay = nullptr;  // holds "questionButton"
+  engine::GameObject* HelpPopup = nullptr;
+  engine::GameObject* ContinuePopup = nullptr;  // holds "tapToContinue"
+  engine::GameObject* gameOver = nullptr;  // the game-over screen; holds "retryBtn"
+  engine::GameObject* EnjoyingPopup = nullptr;
+  engine::GameObject* EnjoyingYes = nullptr;
+  engine::GameObject* EnjoyingNo = nullptr;
+  engine::GameObject* LoadCover = nullptr;
+  engine::GameObject* tutorial0 = nullptr;
+  engine::GameObject* tutorial1 = nullptr;
+  engine::GameObject* tutorial2 = nullptr;
+  engine::GameObject* handPointer = nullptr;
+  engine::Text* tutorialExcellent = nullptr;
+  engine::Text* tutorialExcellentShadow = nullptr;
+  engine::GameObject* HelpBtn = nullptr;
+  BaseObj* BlackFader = nullptr;
+  engine::GameObject* BlackOver = nullptr;
+  // Where the remote-tuning read-out goes (the settings screen's debug text).
+  engine::Text* debugTxt = nullptr;
+
+  int textSpamLoc = 0;
+  double tutorialState = 0;  // 0, 1, 1.5, 2, 3, or 4 for normal play
+  bool hasUsedContinue = false;
+  bool gameIsOver = false;
+  std::vector<int> boards;  // board ids of the regular levels in play order
+  int debugCount = 0;
+
+  // How the save record was obtained at start-up.
+  DataManager::LoadOutcome loadOutcome{};
+
+  // Start-up (core_startup.cpp).
+  void Start() override;
+  void LoadCheckGDPr();
+  void LoadComplete();
+  void InitServices();
+  void InitStartingGDPRSettings();
+
+  // Hooks (core_hooks.cpp).
+  void OnApplicationPause(bool isPaused);
+  void OnApplicationFocus(bool focus);
+  void OnApplicationQuit();
+  void OnDestroy() override;
+
+  // Commands (core_commands.cpp).
+  void ButtonClick(const std::string& _type, BaseButton& _ref) override;
+};

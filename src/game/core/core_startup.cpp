@@ -1,0 +1,102 @@
+// The start-up sequence, all in the game scene's first frame. Steps whose
+// classes are not in the game yet say what they wait for.
+#include "engine/engine.h"
+#include "game/core/core.h"
+#include "game/gv.h"
+#include "persistence/pd.h"
+#include "platform/services/advertising.h"
+#include "platform/services/analytics.h"
+#include "ui/tween/t.h"
+#include "ui/tween/to.h"
+
+namespace {
+
+constexpr int kTweenCapacity = 1600;
+
+void Hide(engine::GameObject* object) {
+  if (object) object->SetActive(false);
+}
+
+void PulseForEver(engine::GameObject* screen, const char* child) {
+  engine::GameObject* target = screen ? screen->Find(child) : nullptr;
+  BaseObj* obj = target ? target->GetComponent<BaseObj>() : nullptr;
+  if (!obj) return;
+  to pulse;
+  pulse.scale = 0.55;
+  pulse.repeat = -1;
+  pulse.yoyo = true;
+  t::go(*obj, 0.3, pulse);
+}
+
+}  // namespace
+
+void Core::Start() {
+  engine().tweens().SetCapacity(kTweenCapacity);
+  gv::core = this;
+  ButtonController::registered = this;
+  engine().clock().targetFrameRate = 60;
+  engine().clock().vSync = false;
+  hasUsedContinue = false;
+  Hide(tutorial0);
+  Hide(tutorial1);
+  Hide(tutorial2);
+  Hide(handPointer);
+  // Waiting for the camera shake: add CamShakeSimple with the main camera's rest position.
+  Hide(HelpPopup);
+  Hide(gameOver);
+  Hide(ContinuePopup);
+  PulseForEver(gameOver, "retryBtn");
+  PulseForEver(ContinuePopup, "tapToContinue");
+  pd::Bind(&saveData);
+  loadOutcome = DataManager::Load();
+  LoadCheckGDPr();
+}
+
+void Core::LoadCheckGDPr() {
+  if (gv::testGA) {
+    platform::analytics().Initialize();
+    platform::analytics().DesignEvent("TestGA:Start");
+  }
+  if (saveData.personalisedAds == 0) platform::advertising().SetConsent(false);
+  LoadComplete();
+}
+
+void Core::LoadComplete() {
+  if (MaxOverlay) MaxOverlay->SetActive(true);
+  saveData.gdprPassed = 1;
+  pd::save();
+  // Waiting for sound: start mainMusic.
+  if (saveData.analyticsOn == 1 && !gv::testGA) platform::analytics().Initialize();
+  InitServices();
+  // Waiting for the settings screen: UpdateAudio and UpdateHaptics.
+  // Waiting for the traffic dispatcher: CarManager.Setup, CarManager.Begin, then the board's logo.
+  // Waiting for the score feedback: SetCashLinesActive.
+  // Waiting for the localizer: DecideLanguage on a first launch, else gv.SetLanguage.
+  if (saveData.firstOpen) {
+    // Waiting for the star meter: hide it.
+    if (MaxOverlay) Hide(MaxOverlay->Find("questionButton"));
+    tutorialState = 0;
+    // Waiting for the tutorial: TutorialBegin after 2.3 s.
+  } else {
+    // Waiting for analytics events: GA.LogLevelStart(activeLevel).
+    tutorialState = 4;
+  }
+  // Waiting for the board: FadeOutLogo after 2 s. Waiting for the score feedback: UpdateGoldValues.
+  Hide(LoadCover);
+  // Waiting for the localizer: LocalizeMisc. Waiting for the garage: CreateGarageEntries.
+  // Waiting for the score feedback: CreateCashSpam(10). Waiting for the settings screen: debugMenuBtn.
+}
+
+void Core::InitServices() {
+  if (tuningRef) {
+    tuningRef->debugTxt = debugTxt;
+    tuningRef->Setup();
+  }
+  // Waiting for rewarded videos: create IS and call its Setup.
+}
+
+void Core::InitStartingGDPRSettings() {
+  saveData.analyticsOn = 1;
+  saveData.personalisedAds = 1;
+  saveData.hasAcceptedGDPR = 0;
+}

@@ -1,0 +1,94 @@
+#include "game/scene/game_scene.h"
+
+#include "engine/scene/canvas.h"
+#include "engine/scene/scene.h"
+#include "game/core/core.h"
+#include "game/load_screen.h"
+#include "localization/fonts.h"
+#include "ui/util/util.h"
+
+namespace {
+
+engine::GameObject& ScreenCanvas(engine::Scene& scene, const char* name, int sortingOrder) {
+  engine::GameObject& canvas = scene.CreateObject(name);
+  canvas.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
+  canvas.transform().AddRect().SetSize(engine::kReferenceSize);
+  return canvas;
+}
+
+// A full-screen picture in one flat colour.
+BaseObj& Cover(engine::GameObject& parent, const char* name, const char* colour, double alpha) {
+  BaseObj& cover = Util::MakeImage(&parent, "square");
+  cover.gameObject().SetName(name);
+  engine::RectTransform& rect = *cover.trans();
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  rect.sizeDelta = {0, 0};
+  rect.anchoredPosition = {0, 0};
+  cover._img->color = Util::GetColor(colour, alpha);
+  return cover;
+}
+
+engine::GameObject& Panel(engine::GameObject& canvas, const char* name) {
+  return Cover(canvas, name, "000000", 0.7).gameObject();
+}
+
+BaseButton& ChildButton(engine::GameObject& parent, const char* name, const char* type, double y) {
+  BaseButton& button = Util::MakeButton(&parent, type, "buttonBkgd");
+  button.gameObject().SetName(name);
+  button.y(y);
+  return button;
+}
+
+}  // namespace
+
+void BuildLoaderScene(engine::Scene& scene) {
+  engine::GameObject& camera = scene.CreateObject("Main Camera");
+  camera.AddComponent<engine::Camera>();
+  camera.AddComponent<LoadScreen>();
+}
+
+Core& BuildGameScene(engine::Scene& scene) {
+  engine::GameObject& camera = scene.CreateObject("Main Camera");
+  camera.AddComponent<engine::Camera>();
+  Core& core = camera.AddComponent<Core>();
+  core.tuningRef = &camera.AddComponent<FBRef>();
+
+  engine::GameObject& overlay = ScreenCanvas(scene, "MaxOverlay", 10);
+  BaseButton& help = Util::MakeButton(&overlay, "help", "backBtn");
+  help.gameObject().SetName("questionButton");
+  help.x(2.25);
+  help.y(4.35);
+  core.MaxOverlay = &overlay;
+  core.HelpBtn = &help.gameObject();
+  overlay.SetActive(false);
+
+  engine::GameObject& popups = ScreenCanvas(scene, "Popups", 20);
+  core.HelpPopup = &Panel(popups, "HelpPopup");
+  core.ContinuePopup = &Panel(popups, "ContinuePopup");
+  ChildButton(*core.ContinuePopup, "tapToContinue", "continue", -2);
+  core.gameOver = &Panel(popups, "GameOver");
+  ChildButton(*core.gameOver, "retryBtn", "retry", -2.5);
+  core.EnjoyingPopup = &Panel(popups, "EnjoyingPopup");
+  core.EnjoyingYes = &ChildButton(*core.EnjoyingPopup, "EnjoyingYes", "enjoyingYes", -1).gameObject();
+  core.EnjoyingNo = &ChildButton(*core.EnjoyingPopup, "EnjoyingNo", "enjoyingNo", -2.2).gameObject();
+  core.EnjoyingPopup->SetActive(false);
+  core.tutorial0 = &Panel(popups, "tutorial0");
+  core.tutorial1 = &Panel(popups, "tutorial1");
+  core.tutorial2 = &Panel(popups, "tutorial2");
+  core.handPointer = &Util::MakeImage(&popups, "boss_7_0").gameObject();
+  core.handPointer->SetName("handPointer");
+
+  engine::GameObject& top = ScreenCanvas(scene, "Covers", 30);
+  core.BlackOver = &Cover(top, "BlackOver", "000000", 1).gameObject();
+  core.BlackOver->SetActive(false);
+  core.BlackFader = &Cover(top, "BlackFader", "000000", 0);
+  core.BlackFader->_img->raycastTarget = false;
+  core.LoadCover = &Cover(top, "LoadCover", "1B2233", 1).gameObject();
+  Txt& debug = Util::MakeText(&top, std::string(Fonts::Base), 20, Util::GetColor("FFFFFF", 1), Util::kAlignCentre);
+  debug.y(-4.5);
+  debug.gameObject().SetName("debugTxt");
+  debug.gameObject().SetActive(false);
+  core.debugTxt = debug.txt;
+  return core;
+}
