@@ -3,17 +3,21 @@
 #include "app/demo/demo_screen.h"
 #include "engine/engine.h"
 #include "game/core/core.h"
+#include "game/dvr.h"
 #include "game/gv.h"
+#include "game/settings_switches.h"
 #include "game/scene/game_scene.h"
 #include "persistence/data_manager.h"
-#include "platform/files/data_folder.h"
 
 namespace app {
 
 void ZoomtownGame::Boot(engine::Engine& engine) {
   engine_ = &engine;
   gv::ResetForNewGame();
-  DataManager::SetDataFolder(dataDir_.empty() ? platform::files::DefaultDataFolder() : dataDir_);
+  DVR::Reset();
+  DataManager::SetDataFolder(dataDir_);
+  const auto dataFolder = DataManager::DataFolder();
+  ApplySettings(platform::LoadSettings(engine.resources().root(), dataFolder ? *dataFolder : ""));
   engine.scenes().Register(0, "Loader", BuildLoaderScene);
   engine.scenes().Register(1, "Game", [this](engine::Scene& scene) {
     BuildGameScene(scene);
@@ -38,10 +42,11 @@ void ZoomtownGame::OnQuit() {
 
 void ZoomtownGame::Report(nlohmann::json& out) const {
   out["scene"] = engine_->scene().name();
-  out["savePath"] = DataManager::SavePath().string();
+  const auto savePath = DataManager::SaveFilePath();
+  out["savePath"] = savePath ? savePath->string() : "";
   out["demoClicks"] = demoClicks_;
   if (const Core* c = core()) {
-    out["saveRecord"] = DataManager::OutcomeName(c->loadOutcome);
+    out["saveRecord"] = OutcomeName(c->loadOutcome.kind);
     out["tutorialState"] = c->tutorialState;
   }
 }

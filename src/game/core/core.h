@@ -47,7 +47,7 @@ class Core : public engine::Component, public ButtonController {
   int debugCount = 0;
 
   // How the save record was obtained at start-up.
-  DataManager::LoadOutcome loadOutcome{};
+  LoadOutcome loadOutcome{};
 
   // Start-up (core_startup.cpp).
   void Start() override;

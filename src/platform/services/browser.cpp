@@ -8,16 +8,16 @@
 extern char** environ;
 
 namespace platform {
-namespace {
 
 bool IsWebAddress(const std::string& address) {
-  const bool scheme = address.rfind("https://", 0) == 0 || address.rfind("http://", 0) == 0;
+  std::size_t schemeLength = 0;
+  if (address.rfind("https://", 0) == 0) schemeLength = 8;
+  else if (address.rfind("http://", 0) == 0) schemeLength = 7;
+  if (schemeLength == 0 || address.size() == schemeLength) return false;
   for (unsigned char c : address)
     if (c <= ' ' || c == 0x7f) return false;
-  return scheme;
+  return true;
 }
-
-}  // namespace
 
 bool OpenAddress(const std::string& address) {
   if (!IsWebAddress(address)) {

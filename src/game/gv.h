@@ -1,0 +1,54 @@
+#pragma once
+// Process-wide state of the game that is not saved. Each field of gv names
+// its slot in one record of start values, so a new game can go back to all
+// of them at once.
+#include <cstdint>
+
+class Core;
+
+struct GvStartValues {
+  std::int32_t gamesSinceLastAskedRate = 5;
+  std::int32_t score = 0;
+  double level_one_close = 0;  // the remote default is 1: off until FBRef has run
+  double game_easier_on_loss = 0;
+  double crash_less_on_loss = 0;
+  bool testGA = false;
+  bool didLose = false;
+  bool debugActive = false;
+  std::int32_t forcedCar = -1;
+  std::int32_t levelSelectActive = -1;  // -1 in regular play, else the replayed board id
+  std::int32_t rawLevelSelectID = -1;
+  std::int32_t rawLevelSelectExclusiveID = -1;
+  bool megaCollectActive = false;
+  bool levelIsComplete = false;
+  bool didCollectDouble = false;
+  std::int32_t cashCollectedThisLevel = 0;
+  Core* core = nullptr;
+};
+
+class gv {
+  static inline GvStartValues values_{};
+
+ public:
+  static inline std::int32_t& gamesSinceLastAskedRate = values_.gamesSinceLastAskedRate;
+  static inline std::int32_t& score = values_.score;
+  static inline double& level_one_close = values_.level_one_close;
+  static inline double& game_easier_on_loss = values_.game_easier_on_loss;
+  static inline double& crash_less_on_loss = values_.crash_less_on_loss;
+  static inline bool& testGA = values_.testGA;
+  static inline bool& didLose = values_.didLose;
+  static inline bool& debugActive = values_.debugActive;
+  static inline std::int32_t& forcedCar = values_.forcedCar;
+  static inline std::int32_t& levelSelectActive = values_.levelSelectActive;
+  static inline std::int32_t& rawLevelSelectID = values_.rawLevelSelectID;
+  static inline std::int32_t& rawLevelSelectExclusiveID = values_.rawLevelSelectExclusiveID;
+  static inline bool& megaCollectActive = values_.megaCollectActive;
+  static inline bool& levelIsComplete = values_.levelIsComplete;
+  static inline bool& didCollectDouble = values_.didCollectDouble;
+  static inline std::int32_t& cashCollectedThisLevel = values_.cashCollectedThisLevel;
+  static inline Core*& core = values_.core;
+
+  // Every field back to its start value. Only for tests and the boot of a
+  // new game: within a game the state is never reset as a whole.
+  static void ResetForNewGame() { values_ = GvStartValues{}; }
+};

@@ -1,0 +1,14 @@
+#include "game/settings_switches.h"
+
+#include "game/gv.h"
+#include "platform/services/advertising.h"
+#include "platform/services/analytics.h"
+#include "platform/services/remote_variables.h"
+
+void ApplySettings(const platform::Settings& settings) {
+  gv::debugActive = settings.debugActive;
+  gv::testGA = settings.testGA;
+  platform::remote_variables::UseFile(settings.remoteVariablesFile);
+  platform::analytics().SetAvailable(settings.analyticsService);
+  platform::advertising().SetAvailable(settings.advertisingService);
+}
