@@ -1,0 +1,44 @@
+#pragma once
+// Reads and writes the save file: savePath + ".gd" in the data folder.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/result.h"
+
+// How Load() obtained the record; the game's start-up reports it.
+struct LoadOutcome {
+  enum class Kind {
+    Read,       // the file held a readable record
+    Fresh,      // no file (first launch): a record with the defaults
+    SetAside,   // the file was not readable: moved to setAsidePath, fresh record
+    Unreadable  // as SetAside, but the move failed too: the file stays in place
+  };
+  Kind kind = Kind::Fresh;
+  std::filesystem::path setAsidePath;
+  std::string problem;  // what was wrong with the file
+};
+
+// "read", "fresh", "set-aside", "unreadable".
+std::string_view OutcomeName(LoadOutcome::Kind kind);
+
+class DataManager {
+ public:
+  static inline std::string savePath = "coresavernew3";
+
+  // Empty goes back to the default per-application folder.
+  static void SetDataFolder(std::filesystem::path folder);
+  static platform::Result<std::filesystem::path> DataFolder();
+  static platform::Result<std::filesystem::path> SaveFilePath();
+
+  static void Init() {}
+  // Writes pd::saveData() through a temporary file and a rename. A failure is
+  // logged and leaves both the old file and the record in memory as they were.
+  static bool Save();
+  // Reads the file into pd::saveData(), or gives it a fresh record. An
+  // unreadable file is set aside, never deleted, with one log line.
+  static LoadOutcome Load();
+
+ private:
+  static inline std::filesystem::path dataFolder_;
+};

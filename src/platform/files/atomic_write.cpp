@@ -1,0 +1,56 @@
+#include "platform/files/atomic_write.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/files/descriptor.h"
+#include "platform/files/os_error.h"
+
+namespace platform::files {
+namespace {
+
+Status WriteAndFlush(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+  Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666));
+  if (!file.valid()) return OsError("cannot create", path);
+  while (!bytes.empty()) {
+    const ssize_t done = ::write(file.get(), bytes.data(), bytes.size());
+    if (done < 0 && errno == EINTR) continue;
+    if (done < 0) return OsError("cannot write", path);
+    bytes = bytes.subspan(static_cast<std::size_t>(done));
+  }
+  if (::fsync(file.get()) != 0) return OsError("cannot flush", path);
+  if (file.Close() != 0) return OsError("cannot close", path);
+  return Ok();
+}
+
+// Makes the rename itself durable.
+Status FlushFolder(const std::filesystem::path& folder) {
+  Descriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!handle.valid()) return OsError("cannot open folder", folder);
+  // Some file systems cannot flush a folder; the rename is as safe as they allow.
+  if (::fsync(handle.get()) != 0 && errno != EINVAL) return OsError("cannot flush folder", folder);
+  return Ok();
+}
+
+}  // namespace
+
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& target) {
+  std::filesystem::path temporary = target;
+  temporary += ".tmp";
+  return temporary;
+}
+
+Status WriteAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
+  const std::filesystem::path temporary = TemporaryPathFor(target);
+  Status written = WriteAndFlush(temporary, bytes);
+  if (written && ::rename(temporary.c_str(), target.c_str()) != 0)
+    written = OsError("cannot rename over", target);
+  if (!written) {
+    ::unlink(temporary.c_str());
+    return written;
+  }
+  const std::filesystem::path folder = target.parent_path();
+  return FlushFolder(folder.empty() ? std::filesystem::path(".") : folder);
+}
+
+}  // namespace platform::files
