@@ -37,7 +37,7 @@ class Text : public Graphic {
   int fontSize = 24;
   bool bold = false;
   TextAlign alignment = TextAlign::TopLeft;
-  float lineSpacing = 1.0f;  // multiple of the font's line height
+  float lineSpacing = 0;     // added to the font's line height, in hundredths of the font size
   bool overflow = true;      // text may run outside its box, never truncated
 };
 

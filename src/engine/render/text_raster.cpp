@@ -1,0 +1,94 @@
+#include "engine/render/text_raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/render/fonts.h"
+#include "engine/render/utf8.h"
+
+namespace engine {
+namespace {
+
+struct Run {
+  TTF_Font* face;
+  std::string text;
+  int width = 0;
+};
+
+// Runs of one line; characters no face has go to the first face (as its missing-glyph box).
+std::vector<Run> SplitRuns(const std::vector<TTF_Font*>& faces, std::string_view line) {
+  std::vector<Run> runs;
+  std::size_t runStart = 0;
+  TTF_Font* runFace = nullptr;
+  for (std::size_t at = 0; at < line.size();) {
+    const std::size_t start = at;
+    TTF_Font* face = faces[std::max(FaceWithGlyph(faces, NextCodePoint(line, at)), 0)];
+    if (face == runFace) continue;
+    if (runFace) runs.push_back({runFace, std::string(line.substr(runStart, start - runStart))});
+    runFace = face;
+    runStart = start;
+  }
+  if (runFace) runs.push_back({runFace, std::string(line.substr(runStart))});
+  for (Run& run : runs) TTF_SizeUTF8(run.face, run.text.c_str(), &run.width, nullptr);
+  return runs;
+}
+
+}  // namespace
+
+SdlPtr<SDL_Surface> RasterizeText(FontLibrary& fonts, std::string_view text, const TextStyle& style) {
+  const std::vector<TTF_Font*>& faces = fonts.Faces(style.font, style.bold, style.pixelSize);
+  if (faces.empty() || text.empty()) return nullptr;
+
+  std::vector<std::vector<Run>> lines;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    lines.push_back(SplitRuns(faces, text.substr(start, end - start)));
+    if (end == text.size()) break;
+    start = end + 1;
+  }
+
+  // Every line gets the room of the tallest face used anywhere, so lines keep
+  // an even pitch whatever script each holds.
+  int ascent = 0, descent = 0, lineSkip = 0, width = 0;
+  std::vector<int> widths;
+  for (const auto& runs : lines) {
+    int lineWidth = 0;
+    for (const Run& run : runs) {
+      ascent = std::max(ascent, TTF_FontAscent(run.face));
+      descent = std::max(descent, -TTF_FontDescent(run.face));
+      lineSkip = std::max(lineSkip, TTF_FontLineSkip(run.face));
+      lineWidth += run.width;
+    }
+    widths.push_back(lineWidth);
+    width = std::max(width, lineWidth);
+  }
+  if (width == 0) return nullptr;
+  const int pitch = std::max(0, lineSkip + static_cast<int>(std::lround(style.lineSpacing * 0.01f * style.pixelSize)));
+  const int height = ascent + descent + pitch * static_cast<int>(lines.size() - 1);
+
+  SdlPtr<SDL_Surface> block(SDL_CreateRGBSurfaceWithFormat(0, width, std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!block) {
+    log::Error(std::string("cannot make a text surface: ") + SDL_GetError());
+    return nullptr;
+  }
+  // Transparent white, so blending coverage onto it keeps the colour white.
+  SDL_FillRect(block.get(), nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    int x = (width - widths[i]) * style.column / 2;
+    const int baseline = static_cast<int>(i) * pitch + ascent;
+    for (const Run& run : lines[i]) {
+      SdlPtr<SDL_Surface> glyphs(TTF_RenderUTF8_Blended(run.face, run.text.c_str(), SDL_Color{255, 255, 255, 255}));
+      if (glyphs) {
+        SDL_Rect at{x, baseline - TTF_FontAscent(run.face), glyphs->w, glyphs->h};
+        SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(glyphs.get(), nullptr, block.get(), &at);
+      }
+      x += run.width;
+    }
+  }
+  return block;
+}
+
+}  // namespace engine
