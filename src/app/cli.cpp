@@ -1,6 +1,7 @@
 #include "app/cli.h"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -31,9 +32,10 @@ bool ParseTap(std::string_view text, Tap& tap) {
   const auto colon = text.find(':');
   const auto comma = text.find(',', colon == std::string_view::npos ? 0 : colon);
   if (colon == std::string_view::npos || comma == std::string_view::npos) return false;
+  // from_chars also reads "nan" and "inf", which are no place on the screen.
   return ParseNumber(text.substr(0, colon), tap.frame) &&
          ParseNumber(text.substr(colon + 1, comma - colon - 1), tap.x) &&
-         ParseNumber(text.substr(comma + 1), tap.y);
+         ParseNumber(text.substr(comma + 1), tap.y) && std::isfinite(tap.x) && std::isfinite(tap.y);
 }
 
 }  // namespace

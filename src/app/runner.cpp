@@ -31,10 +31,10 @@ int Run(const Options& options, Game& game) {
   if (options.headless) {
     backend = engine::MakeHeadlessBackend(engine.resources());
   } else {
-    std::string problem;
-    backend = engine::MakeWindowBackend(engine.resources(), {}, problem);
-    if (!backend) {
-      std::cerr << "zoomtown: " << problem << " (use --headless to run without a window)\n";
+    try {
+      backend = engine::MakeWindowBackend(engine.resources());
+    } catch (const engine::NoDisplay& problem) {
+      std::cerr << "zoomtown: " << problem.what() << " (use --headless to run without a window)\n";
       return 1;
     }
   }

@@ -30,6 +30,12 @@ void Scene::Destroy(GameObject& object) {
   if (walking()) {
     object.destroyed_ = true;
     pendingDestroy_.push_back(&object);
+    // Its pending calls die now, not after the calls due later in this frame.
+    auto cancel = [this](auto& self, GameObject& at) -> void {
+      for (auto& component : at.components_) engine_.ComponentDestroyed(*component);
+      for (GameObject* child : at.children_) self(self, *child);
+    };
+    cancel(cancel, object);
     return;
   }
   DestroyNow(object);
@@ -67,6 +73,17 @@ void Scene::EndWalk() {
   if (--walking_ == 0) FlushDestroyed();
 }
 
+namespace {
+
+// Destroyed itself or under a destroyed parent, waiting for the walk to end.
+bool Doomed(const GameObject& object) {
+  for (const GameObject* at = &object; at; at = at->parent())
+    if (at->destroyed()) return true;
+  return false;
+}
+
+}  // namespace
+
 void Scene::Update() {
   BeginWalk();
   // Components added by a hook wait for the next frame.
@@ -75,11 +92,11 @@ void Scene::Update() {
     Component* component = updateOrder_[i];
     if (!component || !component->enabled) continue;
     GameObject& object = component->gameObject();
-    if (object.destroyed_ || !object.activeInHierarchy()) continue;
+    if (Doomed(object) || !object.activeInHierarchy()) continue;
     if (!component->started_) {
       component->started_ = true;
       component->Start();
-      if (!updateOrder_[i]) continue;
+      if (!updateOrder_[i] || Doomed(object)) continue;
     }
     component->Update();
   }

@@ -42,10 +42,13 @@ std::size_t Invoker::pendingCount() const {
 }
 
 void Invoker::RunDue(double now, std::uint64_t frame) {
-  std::vector<std::uint64_t> due;
+  // The clock adds 1/60 s steps in binary and drifts a few ulps from the exact
+  // sum (30 steps make 0.49999999999999994), which would delay a call a frame.
+  constexpr double kTolerance = 1e-6;
   std::vector<std::pair<double, std::uint64_t>> order;
   for (const Entry& entry : entries_)
-    if (!entry.cancelled && entry.due <= now && entry.frame < frame) order.emplace_back(entry.due, entry.serial);
+    if (!entry.cancelled && entry.due <= now + kTolerance && entry.frame < frame)
+      order.emplace_back(entry.due, entry.serial);
   std::sort(order.begin(), order.end());
   for (const auto& [when, serial] : order) {
     // Look the entry up again: an earlier call may have cancelled it or grown the list.

@@ -1,0 +1,168 @@
+// The scene tree: destroying during the per-frame walk is deferred, the
+// destroyed object's later hooks never run, and activation gates the hooks.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace {
+
+std::vector<std::string>* trail = nullptr;
+
+class Actor : public engine::Component {
+ public:
+  std::function<void(Actor&)> onUpdate, onStart;
+  std::string payload = std::string(64, 'x');  // heap memory ASan watches
+
+  void Start() override {
+    Note("start");
+    if (onStart) onStart(*this);
+  }
+  void Update() override {
+    Note("update");
+    if (onUpdate) onUpdate(*this);
+  }
+  void OnDestroy() override { Note("destroy"); }
+
+ private:
+  void Note(const char* what) {
+    if (trail) trail->push_back(gameObject().name() + " " + what);  // null while the fixture tears down
+  }
+};
+
+class SceneTest : public ::testing::Test {
+ protected:
+  SceneTest() { trail = &steps; }
+  ~SceneTest() override { trail = nullptr; }
+
+  Actor& Add(const std::string& name, engine::GameObject* parent = nullptr) {
+    return scene.CreateObject(name, parent).AddComponent<Actor>();
+  }
+  std::vector<std::string> Frame() {
+    steps.clear();
+    engine.Step({});
+    return steps;
+  }
+
+  std::vector<std::string> steps;
+  engine::Engine engine{engine::Engine::Options{}};
+  engine::Scene& scene = engine.scene();
+};
+
+using Steps = std::vector<std::string>;
+
+TEST_F(SceneTest, UpdateDestroyingAnotherAndItselfIsDeferredToTheEndOfTheFrame) {
+  Actor& killer = Add("killer");
+  Actor& victim = Add("victim");
+  engine::GameObject* victimObject = &victim.gameObject();
+  Frame();
+  killer.onUpdate = [victimObject](Actor& self) {
+    engine::Scene& s = self.gameObject().scene();
+    s.Destroy(*victimObject);
+    s.Destroy(self.gameObject());
+    // Both are still alive until the walk ends.
+    self.payload += victimObject->name();
+    EXPECT_TRUE(victimObject->destroyed());
+    EXPECT_EQ(s.Find("victim"), nullptr);
+  };
+  EXPECT_EQ(Frame(), (Steps{"killer update", "victim destroy", "killer destroy"}));
+  EXPECT_EQ(scene.objectCount(), 0u);
+  EXPECT_EQ(Frame(), Steps{});
+}
+
+TEST_F(SceneTest, ChildrenOfAnObjectDestroyedDuringTheWalkGetNoMoreHooks) {
+  Actor& killer = Add("killer");
+  Actor& victim = Add("victim");
+  Add("grandchild", &Add("child", &victim.gameObject()).gameObject());
+  Frame();
+  killer.onUpdate = [&victim](Actor& self) { self.gameObject().scene().Destroy(victim.gameObject()); };
+  // Children go before their parent, so every OnDestroy still sees its parents.
+  EXPECT_EQ(Frame(), (Steps{"killer update", "grandchild destroy", "child destroy", "victim destroy"}));
+}
+
+TEST_F(SceneTest, DestroyingAnEarlierObjectLetsItsFrameFinish) {
+  Actor& early = Add("early");
+  Actor& late = Add("late");
+  Frame();
+  late.onUpdate = [&early](Actor& self) {
+    self.gameObject().scene().Destroy(early.gameObject());
+    self.gameObject().scene().Destroy(early.gameObject());  // twice: still one OnDestroy
+  };
+  EXPECT_EQ(Frame(), (Steps{"early update", "late update", "early destroy"}));
+}
+
+TEST_F(SceneTest, StartDestroyingItsObjectSkipsTheUpdate) {
+  Actor& quitter = Add("quitter");
+  quitter.onStart = [](Actor& self) { self.gameObject().scene().Destroy(self.gameObject()); };
+  Add("other");
+  EXPECT_EQ(Frame(), (Steps{"quitter start", "other start", "other update", "quitter destroy"}));
+}
+
+TEST_F(SceneTest, ObjectsAndComponentsAddedDuringAWalkStartNextFrame) {
+  Actor& maker = Add("maker");
+  maker.onUpdate = [](Actor& self) {
+    engine::Scene& s = self.gameObject().scene();
+    s.CreateObject("made").AddComponent<Actor>();
+    self.gameObject().AddComponent<Actor>();
+    self.onUpdate = nullptr;
+  };
+  EXPECT_EQ(Frame(), (Steps{"maker start", "maker update"}));
+  EXPECT_EQ(Frame(), (Steps{"maker update", "made start", "made update", "maker start", "maker update"}));
+}
+
+TEST_F(SceneTest, DestroyOutsideAWalkIsImmediate) {
+  Actor& parent = Add("parent");
+  Add("child", &parent.gameObject());
+  steps.clear();
+  scene.Destroy(parent.gameObject());
+  EXPECT_EQ(steps, (Steps{"child destroy", "parent destroy"}));
+  EXPECT_EQ(scene.objectCount(), 0u);
+  EXPECT_TRUE(scene.roots().empty());
+}
+
+TEST_F(SceneTest, InactiveObjectsAndTheirChildrenGetNoHooksUntilActivated) {
+  Actor& parent = Add("parent");
+  Add("child", &parent.gameObject());
+  Actor& disabled = Add("disabled");
+  disabled.enabled = false;
+  parent.gameObject().SetActive(false);
+  EXPECT_EQ(Frame(), Steps{});
+  EXPECT_FALSE(parent.gameObject().scene().Find("parent/child")->activeInHierarchy());
+  EXPECT_TRUE(parent.gameObject().scene().Find("parent/child")->activeSelf());
+  parent.gameObject().SetActive(true);
+  EXPECT_EQ(Frame(), (Steps{"parent start", "parent update", "child start", "child update"}));
+}
+
+TEST_F(SceneTest, FindWalksPathsAndSkipsDestroyedObjects) {
+  engine::GameObject& a = scene.CreateObject("a");
+  engine::GameObject& b1 = scene.CreateObject("b", &a);
+  engine::GameObject& b2 = scene.CreateObject("b", &a);
+  engine::GameObject& c = scene.CreateObject("c", &b2);
+  EXPECT_EQ(scene.Find("a"), &a);
+  EXPECT_EQ(scene.Find("a/b"), &b1);
+  EXPECT_EQ(scene.Find("a/b/c"), &c);  // the first "b" has no "c"
+  EXPECT_EQ(a.Find("b/c"), &c);
+  EXPECT_EQ(scene.Find("b"), nullptr);
+  EXPECT_EQ(scene.Find("a/x"), nullptr);
+  scene.BeginWalk();
+  scene.Destroy(b1);
+  EXPECT_EQ(scene.Find("a/b"), &b2);
+  scene.EndWalk();
+  EXPECT_EQ(a.children().size(), 1u);
+}
+
+TEST_F(SceneTest, ReparentingRefusesCycles) {
+  engine::GameObject& a = scene.CreateObject("a");
+  engine::GameObject& b = scene.CreateObject("b", &a);
+  a.SetParent(&b);
+  EXPECT_EQ(a.parent(), nullptr);
+  EXPECT_EQ(b.parent(), &a);
+  b.SetParent(nullptr);
+  EXPECT_EQ(scene.roots().size(), 2u);
+  EXPECT_TRUE(a.children().empty());
+}
+
+}  // namespace
