@@ -188,7 +188,9 @@ TEST_F(Launch, LosingFocusBeforeConsentIsReported) {
     core.OnApplicationFocus(c.focus);
     const auto& sent = platform::analytics().sent();
     ASSERT_EQ(sent.size() - before, c.events) << c.hasAcceptedGDPR << c.focus;
-    if (c.events) EXPECT_NE(sent.back().find("TestGA:QuitNoGDPR"), std::string::npos);
+    if (c.events) {
+      EXPECT_NE(sent.back().find("TestGA:QuitNoGDPR"), std::string::npos);
+    }
   }
 }
 

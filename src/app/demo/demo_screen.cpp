@@ -58,6 +58,7 @@ void EasingRow(engine::GameObject& canvas) {
     BaseObj& car = Util::MakeImage(&canvas, "boss_7_0");
     car.x(-0.9);
     car.y(y);
+    car.scale(0.7);
     // Move targets are world positions; the screen canvas sits on the origin.
     to swing;
     swing.x = 2.2;
@@ -79,6 +80,10 @@ void EntryList(engine::GameObject& canvas) {
   Scroller& scroller = Util::MakeScroller(&canvas, content, 2.3, 3.1, "vertical");
   scroller.x(-1.35);
   scroller.y(-2.75);
+  // Start the list at the scroller's top-left corner rather than its centre.
+  engine::RectTransform& list = *content.trans();
+  list.anchorMin = list.anchorMax = {0, 1};
+  list.anchoredPosition = {0, 0};
 }
 
 void Greetings(engine::GameObject& canvas) {
@@ -125,8 +130,8 @@ void BuildDemoScreen(engine::Scene& scene, int& clicks) {
   EntryList(canvas);
   Greetings(canvas);
   BaseButton& show = Util::MakeButton(&canvas, "showLogger", "backBtn");
-  show.x(2.25);
-  show.y(4.35);
+  show.x(2.2);
+  show.y(2.75);
 
   auto& controller = canvas.AddComponent<DemoController>();
   controller.pulseButton = &tap;

@@ -11,6 +11,12 @@
 namespace engine::testing {
 namespace {
 
+// The game's font resources, as assets/fonts/fonts.json lists them.
+constexpr const char* kBase = "Fonts & Materials/MYRIADPRO-BLACKSEMICN_NEW SDF";
+constexpr const char* kChinese = "Fonts & Materials/NotoSansSC-Black SDF";
+constexpr const char* kJapanese = "Fonts & Materials/NotoSansJP-Black SDF";
+constexpr const char* kKorean = "Fonts & Materials/NotoSansKR-Black SDF";
+
 struct Script {
   const char* name;
   const char* text;
@@ -20,18 +26,18 @@ struct Script {
 };
 
 const Script kScripts[] = {
-    {"Latin", "Zoomtown", "Base", "Z", "w"},
-    {"Cyrillic", "Привет, мир", "Base", "П", "Ж"},
-    {"Chinese", "你好世界", "Chinese", "你", "界"},
-    {"Japanese", "こんにちは世界", "Japanese", "こ", "ち"},
-    {"Korean", "안녕하세요", "Korean", "안", "녕"},
+    {"Latin", "Zoomtown", kBase, "Z", "w"},
+    {"Cyrillic", "Привет, мир", kBase, "П", "Ж"},
+    {"Chinese", "你好世界", kChinese, "你", "界"},
+    {"Japanese", "こんにちは世界", kJapanese, "こ", "ち"},
+    {"Korean", "안녕하세요", kKorean, "안", "녕"},
 };
 
 class ScriptTest : public ::testing::TestWithParam<Script> {};
 
 TEST_P(ScriptTest, EveryCharacterHasAGlyphInTheDefaultAndItsOwnFont) {
   RenderFixture fixture;
-  for (const char* font : {"", "Base", GetParam().font})
+  for (const char* font : {"", kBase, GetParam().font})
     EXPECT_EQ(fixture.renderer->fonts().MissingGlyphs(GetParam().text, font), U"") << font;
 }
 
@@ -70,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScriptTest, ::testing::ValuesIn(kScripts),
 TEST(FontTest, MissingGlyphsNamesWhatNoFaceHas) {
   RenderFixture fixture;
   // Linear B is in none of the Noto faces the game ships with.
-  EXPECT_EQ(fixture.renderer->fonts().MissingGlyphs("A\U00010000 你\n", "Base"), U"\U00010000");
+  EXPECT_EQ(fixture.renderer->fonts().MissingGlyphs("A\U00010000 你\n", kBase), U"\U00010000");
 }
 
 TEST(FontTest, UnknownFontDrawsWithTheDefaultAndSaysSoOnce) {
