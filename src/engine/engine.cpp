@@ -8,7 +8,12 @@ Engine* current = nullptr;
 }
 
 Engine::Engine(Options options)
-    : random_(options.seed), resources_(std::move(options.assets)), previous_(current) {
+    : random_(options.seed),
+      resources_(std::move(options.assets)),
+      tweens_(options.tweenCapacity),
+      previous_(current) {
+  AddSystem(Slot::Tweens, [this](double deltaTime) { tweens_.Step(deltaTime); });
+  AddDestroyListener([this](GameObject& object) { tweens_.KillAll(object, false); });
   scene_ = std::make_unique<Scene>(*this, "main");
   current = this;
 }

@@ -17,6 +17,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/time/clock.h"
 #include "engine/time/invoker.h"
+#include "engine/tween/tween_engine.h"
 
 namespace engine {
 
@@ -25,6 +26,7 @@ class Engine {
   struct Options {
     std::uint64_t seed = 1;
     std::filesystem::path assets = Resources::DefaultRoot();
+    std::size_t tweenCapacity = 1600;  // simultaneous tweens; more are refused
   };
   explicit Engine(Options options);
   ~Engine();
@@ -46,6 +48,7 @@ class Engine {
   // Puts a built scene on stage in place of the old one.
   void Stage(std::unique_ptr<Scene> scene);
   SceneLoader& scenes() { return loader_; }
+  TweenEngine& tweens() { return tweens_; }
 
   // Runs one frame of game logic with the pointer events of that frame.
   void Step(const std::vector<PointerEvent>& input);
@@ -68,6 +71,7 @@ class Engine {
   Random random_;
   Resources resources_;
   PointerRouter pointer_;
+  TweenEngine tweens_;
   std::vector<System> physics_, tweenSystems_;
   std::vector<DestroyListener> destroyListeners_;
   std::uint64_t nextSerial_ = 0;
