@@ -1,0 +1,182 @@
+#include "platform/xml/reader.h"
+
+#include <libxml/xmlreader.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "platform/xml/input_guard.h"
+#include "platform/xml/markup.h"
+
+namespace platform::xml {
+namespace {
+
+// No DTD loading, entity substitution, validation or XInclude; the encoding
+// is always UTF-8 whatever the declaration says.
+constexpr int kParserOptions = XML_PARSE_NONET | XML_PARSE_IGNORE_ENC;
+
+std::string_view View(const xmlChar* text) {
+  return text ? std::string_view(reinterpret_cast<const char*>(text)) : std::string_view();
+}
+
+bool IsXmlBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// libxml2's messages end in a newline and sometimes span two lines.
+std::string OneLine(const char* message) {
+  std::string line = message ? message : "unknown parser error";
+  for (char& c : line)
+    if (c == '\n') c = ' ';
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
+}
+
+}  // namespace
+
+Reader::Reader(std::string_view text, std::string resource, Limits limits)
+    : resource_(std::move(resource)), limits_(limits) {
+  if (text.size() > limits_.maxBytes)
+    Fail(1, 1,
+         "document of " + std::to_string(text.size()) + " bytes is larger than the limit of " +
+             std::to_string(limits_.maxBytes));
+  if (const auto doctype = FindDocumentType(text)) {
+    const TextPosition at = PositionAt(text, *doctype);
+    Fail(at.line, at.column, "document type declarations are refused");
+  }
+  RefuseExternalEntities();
+  reader_ = xmlReaderForMemory(text.data(), static_cast<int>(text.size()), nullptr, "UTF-8", kParserOptions);
+  if (!reader_) Fail(1, 1, "cannot start the XML reader");
+  xmlTextReaderSetStructuredErrorHandler(reader_, &Reader::OnParserError, this);
+  markup_->reserve(text.size());
+}
+
+Reader::~Reader() {
+  if (reader_) xmlFreeTextReader(reader_);
+}
+
+void Reader::OnParserError(void* self, _xmlError* error) {
+  auto* reader = static_cast<Reader*>(self);
+  if (error->level < XML_ERR_ERROR || reader->parserFailed_) return;
+  reader->parserFailed_ = true;
+  reader->errorLine_ = error->line;
+  reader->errorColumn_ = error->int2;
+  reader->errorReason_ = OneLine(error->message);
+}
+
+void Reader::Fail(int line, int column, std::string reason) {
+  Error error(resource_, line, column, std::move(reason));
+  engine::log::Error(std::string("xml: ") + error.what());
+  throw error;
+}
+
+void Reader::FailHere(std::string reason) {
+  Fail(xmlTextReaderGetParserLineNumber(reader_), xmlTextReaderGetParserColumnNumber(reader_), std::move(reason));
+}
+
+bool Reader::Read() {
+  const int result = xmlTextReaderRead(reader_);
+  if (parserFailed_) Fail(errorLine_, errorColumn_, std::move(errorReason_));
+  if (result < 0) FailHere("the document is not well-formed");
+  if (result == 0) return false;
+  TakeNode();
+  if (type_ == NodeType::Element && depth_ > limits_.maxDepth)
+    FailHere("elements nested deeper than " + std::to_string(limits_.maxDepth));
+  nodeBegin_ = markup_->size();
+  AppendMarkup();
+  return true;
+}
+
+void Reader::TakeNode() {
+  // libxml2 tells blank text from other text by searching the ancestors for
+  // xml:space, which costs more than all the rest of a read; the text tells.
+  const bool text = xmlTextReaderCurrentNode(reader_)->type == XML_TEXT_NODE;
+  type_ = Classify(text ? XML_READER_TYPE_TEXT : xmlTextReaderNodeType(reader_));
+  depth_ = xmlTextReaderDepth(reader_);
+  const bool element = type_ == NodeType::Element;
+  const bool tag = element || type_ == NodeType::EndElement;
+  elementName_ = name_ =
+      tag || type_ == NodeType::ProcessingInstruction ? View(xmlTextReaderConstName(reader_)) : std::string_view();
+  value_ = tag ? std::string_view() : View(xmlTextReaderConstValue(reader_));
+  if (text && std::all_of(value_.begin(), value_.end(), IsXmlBlank)) type_ = NodeType::Whitespace;
+  empty_ = element && xmlTextReaderIsEmptyElement(reader_) == 1;
+  hasAttributes_ = element && xmlTextReaderHasAttributes(reader_) == 1;
+}
+
+NodeType Reader::Classify(int libxmlType) {
+  switch (libxmlType) {
+    case XML_READER_TYPE_ELEMENT: return NodeType::Element;
+    case XML_READER_TYPE_END_ELEMENT: return NodeType::EndElement;
+    case XML_READER_TYPE_TEXT: return NodeType::Text;
+    case XML_READER_TYPE_CDATA: return NodeType::CData;
+    case XML_READER_TYPE_COMMENT: return NodeType::Comment;
+    case XML_READER_TYPE_PROCESSING_INSTRUCTION: return NodeType::ProcessingInstruction;
+    case XML_READER_TYPE_DOCUMENT_TYPE: FailHere("document type declarations are refused");
+    case XML_READER_TYPE_ENTITY_REFERENCE: FailHere("entity references are not expanded");
+    default: FailHere("unexpected node of libxml2 type " + std::to_string(libxmlType));
+  }
+}
+
+bool Reader::MoveToNextAttribute() {
+  if (xmlTextReaderMoveToNextAttribute(reader_) != 1) return false;
+  name_ = View(xmlTextReaderConstName(reader_));
+  value_ = View(xmlTextReaderConstValue(reader_));
+  return true;
+}
+
+void Reader::MoveToElement() {
+  xmlTextReaderMoveToElement(reader_);
+  name_ = elementName_;
+  value_ = {};
+}
+
+void Reader::AppendMarkup() {
+  std::string& markup = *markup_;
+  switch (type_) {
+    case NodeType::Element: AppendStartTag(); break;
+    case NodeType::EndElement:
+      markup += "</";
+      markup += Name();
+      markup += '>';
+      break;
+    case NodeType::Text:
+    case NodeType::Whitespace: AppendEscapedText(markup, Value()); break;
+    case NodeType::CData:
+      markup += "<![CDATA[";
+      markup += Value();
+      markup += "]]>";
+      break;
+    case NodeType::Comment:
+      markup += "<!--";
+      markup += Value();
+      markup += "-->";
+      break;
+    case NodeType::ProcessingInstruction:
+      markup += "<?";
+      markup += Name();
+      if (!Value().empty()) {
+        markup += ' ';
+        markup += Value();
+      }
+      markup += "?>";
+      break;
+  }
+}
+
+void Reader::AppendStartTag() {
+  std::string& markup = *markup_;
+  markup += '<';
+  markup += Name();
+  if (hasAttributes_) {
+    while (MoveToNextAttribute()) {
+      markup += ' ';
+      markup += Name();
+      markup += "=\"";
+      AppendEscapedAttribute(markup, Value());
+      markup += '"';
+    }
+    MoveToElement();
+  }
+  markup += IsEmptyElement() ? "/>" : ">";
+}
+
+}  // namespace platform::xml
