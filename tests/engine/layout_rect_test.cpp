@@ -61,17 +61,24 @@ const RectCase kRectCases[] = {
      {-9.5f, -19.5f}, {1, 1}, {0, 0}, {1, 1}},
 };
 
-class RectTable : public LayoutRectTest, public ::testing::WithParamInterface<RectCase> {};
+class RectTable : public LayoutRectTest, public ::testing::WithParamInterface<RectCase> {
+ protected:
+  // The case's child under a 10 × 20 parent, anchored and sized but not yet placed.
+  engine::GameObject& Child(const RectCase& c) {
+    engine::GameObject& child = scene.CreateObject("child", &Parent({10, 20}, c.parentPivot));
+    engine::RectTransform& rect = child.transform().AddRect();
+    rect.anchorMin = c.anchorMin;
+    rect.anchorMax = c.anchorMax;
+    rect.pivot = c.pivot;
+    rect.sizeDelta = c.sizeDelta;
+    return child;
+  }
+};
 
 TEST_P(RectTable, PlacesAndSizesTheRectangle) {
   const RectCase& c = GetParam();
-  engine::GameObject& parent = Parent({10, 20}, c.parentPivot);
-  engine::GameObject& child = scene.CreateObject("child", &parent);
-  engine::RectTransform& rect = child.transform().AddRect();
-  rect.anchorMin = c.anchorMin;
-  rect.anchorMax = c.anchorMax;
-  rect.pivot = c.pivot;
-  rect.sizeDelta = c.sizeDelta;
+  engine::GameObject& child = Child(c);
+  engine::RectTransform& rect = *child.rectTransform();
   rect.anchoredPosition = c.anchoredPosition;
 
   const engine::Vec3 local = child.transform().localPosition();
@@ -86,13 +93,8 @@ TEST_P(RectTable, PlacesAndSizesTheRectangle) {
 
 TEST_P(RectTable, LocalPositionWritesTheAnchoredPosition) {
   const RectCase& c = GetParam();
-  engine::GameObject& parent = Parent({10, 20}, c.parentPivot);
-  engine::GameObject& child = scene.CreateObject("child", &parent);
-  engine::RectTransform& rect = child.transform().AddRect();
-  rect.anchorMin = c.anchorMin;
-  rect.anchorMax = c.anchorMax;
-  rect.pivot = c.pivot;
-  rect.sizeDelta = c.sizeDelta;
+  engine::GameObject& child = Child(c);
+  engine::RectTransform& rect = *child.rectTransform();
 
   child.transform().SetLocalPosition({7, -3, 0.5f});
   // The anchor reference point is the local position of anchoredPosition (0, 0).

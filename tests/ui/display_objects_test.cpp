@@ -13,21 +13,14 @@
 #include "ui/display/button_controller.h"
 #include "ui/display/markers.h"
 #include "ui/util/util.h"
+#include "support/canvas_fixture.h"
 
 namespace {
 
 using engine::PointerEvent;
 
-class DisplayObjectsTest : public ::testing::Test {
+class DisplayObjectsTest : public testing_support::CanvasFixture {
  protected:
-  engine::Engine engine{engine::Engine::Options{}};
-  engine::Scene& scene = engine.scene();
-  engine::GameObject& canvas = [this]() -> engine::GameObject& {
-    engine::GameObject& object = scene.CreateObject("canvas");
-    object.AddComponent<engine::Canvas>();
-    object.transform().AddRect().sizeDelta = engine::kReferenceSize;
-    return object;
-  }();
 
   template <class T>
   T& Make(const std::string& name = "obj") {

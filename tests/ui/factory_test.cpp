@@ -18,6 +18,7 @@
 #include "ui/util/util.h"
 #include "ui/widgets/logger.h"
 #include "ui/widgets/scroller.h"
+#include "support/canvas_fixture.h"
 
 namespace {
 
@@ -34,16 +35,8 @@ Vec2 WorldXY(const engine::GameObject& object) {
   return {p.x, p.y};
 }
 
-class FactoryTest : public ::testing::Test {
+class FactoryTest : public testing_support::CanvasFixture {
  protected:
-  engine::Engine engine{engine::Engine::Options{}};
-  engine::Scene& scene = engine.scene();
-  engine::GameObject& canvas = [this]() -> engine::GameObject& {
-    engine::GameObject& object = scene.CreateObject("canvas");
-    object.AddComponent<engine::Canvas>();
-    object.transform().AddRect().sizeDelta = engine::kReferenceSize;
-    return object;
-  }();
   // A parent off the origin, to see that new objects keep their world place.
   engine::GameObject& panel = [this]() -> engine::GameObject& {
     engine::GameObject& object = scene.CreateObject("panel", &canvas);
