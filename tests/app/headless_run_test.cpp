@@ -27,8 +27,8 @@ class HeadlessRunTest : public ::testing::Test {
     nlohmann::json report;
   };
   // Runs the program's command line in a data folder of its own.
-  Result Run(std::vector<std::string> args) {
-    const fs::path dir = root / std::to_string(runs++);
+  Result Run(std::vector<std::string> args) { return RunIn(root / std::to_string(runs++), std::move(args)); }
+  Result RunIn(const fs::path& dir, std::vector<std::string> args) {
     fs::create_directories(dir);
     const fs::path report = dir / "report.json";
     args.insert(args.end(), {"--headless", "--data-dir", dir.string(), "--report", report.string()});
@@ -91,6 +91,20 @@ TEST_F(HeadlessRunTest, OnlyATapOnTheButtonCounts) {
     ASSERT_EQ(result.status, 0);
     EXPECT_EQ(result.report.at("demoClicks"), c.clicks) << ::testing::PrintToString(c.taps);
   }
+}
+
+TEST_F(HeadlessRunTest, ReportSaysHowTheSaveRecordWasObtained) {
+  const fs::path dir = root / "launches";
+  const Result first = RunIn(dir, {"--frames", "30"});
+  const Result second = RunIn(dir, {"--frames", "30"});
+  { std::ofstream(dir / "coresavernew3.gd", std::ios::trunc) << "damaged"; }
+  const Result third = RunIn(dir, {"--frames", "30"});
+  EXPECT_EQ(first.report.at("saveRecord"), "fresh");
+  EXPECT_EQ(second.report.at("saveRecord"), "read");
+  EXPECT_EQ(third.report.at("saveRecord"), "set-aside");
+  EXPECT_EQ(first.report.at("savePath"), (dir / "coresavernew3.gd").string());
+  // The tutorial only ends in play, so every launch here is still a first one.
+  for (const Result* run : {&first, &second, &third}) EXPECT_EQ(run->report.at("tutorialState"), 0);
 }
 
 TEST_F(HeadlessRunTest, UnwritableReportFailsTheRun) {
