@@ -12,6 +12,7 @@ Engine::Engine(Options options)
       resources_(std::move(options.assets)),
       tweens_(options.tweenCapacity),
       previous_(current) {
+  AddSystem(Slot::Physics, [this](double deltaTime) { physicsWorld_.Step(deltaTime); });
   AddSystem(Slot::Tweens, [this](double deltaTime) { tweens_.Step(deltaTime); });
   AddDestroyListener([this](GameObject& object) { tweens_.KillAll(object, false); });
   scene_ = std::make_unique<Scene>(*this, "main");

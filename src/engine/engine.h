@@ -1,7 +1,7 @@
 #pragma once
 // One running game: its clock, invocations, random source, resources, input
 // and the scene on stage. Every frame runs in this order:
-//   input → (physics) → Update hooks → due invocations → tweens → deferred destroys
+//   input → physics → Update hooks → due invocations → tweens → deferred destroys
 //   → a background scene load's next step
 // Rendering is the backend's business, after the frame.
 #include <cstdint>
@@ -12,6 +12,7 @@
 
 #include "engine/core/random.h"
 #include "engine/input/pointer.h"
+#include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
@@ -49,6 +50,7 @@ class Engine {
   void Stage(std::unique_ptr<Scene> scene);
   SceneLoader& scenes() { return loader_; }
   TweenEngine& tweens() { return tweens_; }
+  Physics& physics() { return physicsWorld_; }
 
   // Runs one frame of game logic with the pointer events of that frame.
   void Step(const std::vector<PointerEvent>& input);
@@ -61,6 +63,8 @@ class Engine {
   using DestroyListener = std::function<void(GameObject&)>;
   void AddDestroyListener(DestroyListener listener);
 
+  // Unique among all engines of the process, also after one is gone.
+  std::uint64_t id() const { return id_; }
   std::uint64_t NextSerial() { return nextSerial_++; }
   void ComponentDestroyed(Component& component);
   void ObjectDestroyed(GameObject& object);
@@ -72,9 +76,12 @@ class Engine {
   Resources resources_;
   PointerRouter pointer_;
   TweenEngine tweens_;
+  Physics physicsWorld_{*this};  // outlives the scenes, whose bodies it holds
   std::vector<System> physics_, tweenSystems_;
   std::vector<DestroyListener> destroyListeners_;
   std::uint64_t nextSerial_ = 0;
+  static inline std::uint64_t engines_ = 0;
+  const std::uint64_t id_ = ++engines_;
   std::unique_ptr<Scene> scene_;
   SceneLoader loader_{*this};
   Engine* previous_;

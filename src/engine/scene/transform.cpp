@@ -46,7 +46,11 @@ void Transform::SetLocalPosition(Vec3 position) {
 
 Affine2 Transform::LocalMatrix() const {
   const Vec3 p = localPosition();
-  return Affine2::Trs({p.x, p.y}, localRotation.DegreesZ(), {localScale.x, localScale.y});
+  // cos and sin of the turn straight from the quaternion: no trigonometry per object.
+  const Quat& q = localRotation;
+  const float norm = q.w * q.w + q.z * q.z;
+  const float cs = norm > 0 ? (q.w * q.w - q.z * q.z) / norm : 1, sn = norm > 0 ? 2 * q.w * q.z / norm : 0;
+  return {cs * localScale.x, sn * localScale.x, -sn * localScale.y, cs * localScale.y, p.x, p.y};
 }
 
 Affine2 Transform::WorldMatrix() const {
