@@ -3,6 +3,7 @@
 #include "app/cli.h"
 #include "app/runner.h"
 #include "app/zoomtown_game.h"
+#include "platform/services/locale.h"
 
 int main(int argc, char** argv) {
   const auto parsed = app::ParseCommandLine({argv + 1, argv + argc});
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const auto& options = std::get<app::Options>(parsed);
+  platform::locale::SetSystemLanguage(options.language);
   app::ZoomtownGame game(options.dataDir);
   return app::Run(options, game);
 }

@@ -19,6 +19,8 @@ constexpr const char* kHelp =
     "                        540x960 portrait frame from its top-left corner (repeatable)\n"
     "  --screenshot FILE.png save the last frame as a picture\n"
     "  --report FILE|-       write a JSON report of the run at exit (- for standard output)\n"
+    "  --lang CODE           the system language for this run, e.g. ja or zh_TW (default: the\n"
+    "                        locale of LC_ALL, LC_MESSAGES or LANG)\n"
     "  --help                show this text\n";
 
 template <class Number>
@@ -63,6 +65,7 @@ std::variant<Options, Help, UsageError> ParseCommandLine(const std::vector<std::
          return v.size() > 4 && v.substr(v.size() - 4) == ".png";
        }},
       {"--report", [&](const std::string& v) { options.report = v; return !v.empty(); }},
+      {"--lang", [&](const std::string& v) { options.language = v; return !v.empty(); }},
   };
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];

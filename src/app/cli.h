@@ -24,6 +24,7 @@ struct Options {
   std::vector<Tap> taps;
   std::filesystem::path screenshot;
   std::string report;  // file path, "-" for stdout, empty for none
+  std::optional<std::string> language;  // the system language this run reports, as a locale name
 };
 
 struct Help {

@@ -48,6 +48,7 @@ void ZoomtownGame::Report(nlohmann::json& out) const {
   if (const Core* c = core()) {
     out["saveRecord"] = OutcomeName(c->loadOutcome.kind);
     out["tutorialState"] = c->tutorialState;
+    out["language"] = c->saveData.activeLanguage;
   }
 }
 

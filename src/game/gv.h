@@ -3,6 +3,7 @@
 // its slot in one record of start values, so a new game can go back to all
 // of them at once.
 #include <cstdint>
+#include <string>
 
 class Core;
 
@@ -47,6 +48,11 @@ class gv {
   static inline bool& didCollectDouble = values_.didCollectDouble;
   static inline std::int32_t& cashCollectedThisLevel = values_.cashCollectedThisLevel;
   static inline Core*& core = values_.core;
+
+  // Makes a language current: its table, every bound text, the save record.
+  // An unknown code means English; a table that cannot be read keeps the
+  // language that was showing (English when none was yet).
+  static void SetLanguage(std::string _str);
 
   // Every field back to its start value. Only for tests and the boot of a
   // new game: within a game the state is never reset as a whole.

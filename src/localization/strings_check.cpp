@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "localization/table_entries.h"
 #include "platform/xml/xml_error.h"
 
 namespace localization {
@@ -9,7 +10,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json TextOf(const QuillXML* element) { return element ? Json(element->Text()) : Json(nullptr); }
+Json TextOf(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
 
 Json ErrorJson(const std::string& file, const platform::xml::Error& error, std::ostream& err) {
   err << error.what() << '\n';
@@ -26,10 +27,8 @@ Json FileErrorJson(const std::string& file, const std::filesystem::filesystem_er
 
 Json EntriesJson(const QuillXML& root) {
   Json entries = Json::array();
-  for (int i = 0; i < root.NumChildren(); ++i) {
-    const QuillXML& entry = *root.GetChildAt(i);
-    entries.push_back({{"key", TextOf(entry.GetChildAt(0))}, {"value", TextOf(entry.GetChildAt(1))}});
-  }
+  for (const TableEntry& entry : TableEntries(root))
+    entries.push_back({{"key", TextOf(entry.key)}, {"value", TextOf(entry.value)}});
   return entries;
 }
 

@@ -98,3 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--data-dir", ""}, "--data-dir"}, BadLine{{"--frames", "10", "--x"}, "--x"}));
 
 }  // namespace
+
+TEST(CliTest, LangSetsTheSystemLanguageOfTheRun) {
+  EXPECT_FALSE(Parsed({}).language.has_value());
+  EXPECT_EQ(Parsed({"--lang", "zh_TW"}).language, "zh_TW");
+  EXPECT_TRUE(std::holds_alternative<app::UsageError>(app::ParseCommandLine({"--lang", ""})));
+  EXPECT_TRUE(std::holds_alternative<app::UsageError>(app::ParseCommandLine({"--lang"})));
+}

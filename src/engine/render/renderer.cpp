@@ -105,7 +105,7 @@ void Renderer::DrawText(const Text& text, const Affine2& toPixels, const RectTra
   if (pixelSize == 0) return;
   const int alignment = static_cast<int>(text.alignment);
   const int column = alignment % 3, row = alignment / 3;
-  const Texture* texture = texts_.Get(text.text, {text.font, pixelSize, text.bold, text.lineSpacing, column});
+  const Texture* texture = texts_.Get(text.text, {text.font, pixelSize, text.bold, text.lineSpacing, text.characterSpacing, column});
   if (!texture) return;
 
   const Vec2 size = texture->size * (1 / pixelsPerUnit);

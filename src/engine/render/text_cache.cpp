@@ -10,6 +10,7 @@ std::size_t TextCache::KeyHash::operator()(const Key& key) const {
   mix(std::hash<std::string>()(key.style.font));
   mix(std::hash<int>()(key.style.pixelSize));
   mix(std::hash<float>()(key.style.lineSpacing));
+  mix(std::hash<float>()(key.style.characterSpacing));
   mix(static_cast<std::size_t>(key.style.bold) << 2 | static_cast<std::size_t>(key.style.column));
   return hash;
 }

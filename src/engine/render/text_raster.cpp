@@ -18,20 +18,24 @@ struct Run {
 };
 
 // Runs of one line; characters no face has go to the first face (as its missing-glyph box).
-std::vector<Run> SplitRuns(const std::vector<TTF_Font*>& faces, std::string_view line) {
+// With extra spacing every character is a run of its own, widened by it.
+std::vector<Run> SplitRuns(const std::vector<TTF_Font*>& faces, std::string_view line, int spacing) {
   std::vector<Run> runs;
   std::size_t runStart = 0;
   TTF_Font* runFace = nullptr;
   for (std::size_t at = 0; at < line.size();) {
     const std::size_t start = at;
     TTF_Font* face = faces[std::max(FaceWithGlyph(faces, NextCodePoint(line, at)), 0)];
-    if (face == runFace) continue;
+    if (face == runFace && spacing == 0) continue;
     if (runFace) runs.push_back({runFace, std::string(line.substr(runStart, start - runStart))});
     runFace = face;
     runStart = start;
   }
   if (runFace) runs.push_back({runFace, std::string(line.substr(runStart))});
-  for (Run& run : runs) TTF_SizeUTF8(run.face, run.text.c_str(), &run.width, nullptr);
+  for (Run& run : runs) {
+    TTF_SizeUTF8(run.face, run.text.c_str(), &run.width, nullptr);
+    run.width += spacing;
+  }
   return runs;
 }
 
@@ -41,10 +45,11 @@ SdlPtr<SDL_Surface> RasterizeText(FontLibrary& fonts, std::string_view text, con
   const std::vector<TTF_Font*>& faces = fonts.Faces(style.font, style.bold, style.pixelSize);
   if (faces.empty() || text.empty()) return nullptr;
 
+  const int spacing = static_cast<int>(std::lround(style.characterSpacing * 0.01f * style.pixelSize));
   std::vector<std::vector<Run>> lines;
   for (std::size_t start = 0;;) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
-    lines.push_back(SplitRuns(faces, text.substr(start, end - start)));
+    lines.push_back(SplitRuns(faces, text.substr(start, end - start), spacing));
     if (end == text.size()) break;
     start = end + 1;
   }
@@ -61,6 +66,7 @@ SdlPtr<SDL_Surface> RasterizeText(FontLibrary& fonts, std::string_view text, con
       lineSkip = std::max(lineSkip, TTF_FontLineSkip(run.face));
       lineWidth += run.width;
     }
+    lineWidth = std::max(lineWidth, 0);
     widths.push_back(lineWidth);
     width = std::max(width, lineWidth);
   }

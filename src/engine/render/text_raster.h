@@ -15,6 +15,7 @@ struct TextStyle {
   int pixelSize = 24;        // em height in output pixels
   bool bold = false;
   float lineSpacing = 0;     // added to the line height, in hundredths of the em; lines never overlap
+  float characterSpacing = 0;  // added after every character, in hundredths of the em
   int column = 0;            // lines flush 0 left, 1 centred, 2 right in the block
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };

@@ -38,6 +38,7 @@ class Text : public Graphic {
   bool bold = false;
   TextAlign alignment = TextAlign::TopLeft;
   float lineSpacing = 0;     // added to the font's line height, in hundredths of the font size
+  float characterSpacing = 0;  // added after every character, in hundredths of the font size
   bool overflow = true;      // text may run outside its box, never truncated
 };
 
