@@ -1,16 +1,23 @@
 #pragma once
 // The game scene's central controller. Its behaviour is split by concern:
 // core_startup.cpp (the start-up sequence), core_hooks.cpp (per-frame,
-// pause, focus and quit), core_commands.cpp (what buttons report).
+// pause, focus and quit), core_commands.cpp (what buttons report),
+// core_language.cpp (texts and pictures that follow the language),
+// core_run.cpp (the end of a run and the retry), core_feedback.cpp (what a
+// crossing shows).
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/graphic.h"
 #include "game/fb_ref.h"
+#include "localization/language_popup.h"
 #include "persistence/data_manager.h"
 #include "persistence/save_data.h"
 #include "ui/display/base_button.h"
 #include "ui/display/button_controller.h"
+
+class BoardBase;
+class CarManager;
 
 class Core : public engine::Component, public ButtonController {
  public:
@@ -36,6 +43,7 @@ class Core : public engine::Component, public ButtonController {
   engine::GameObject* HelpBtn = nullptr;
   BaseObj* BlackFader = nullptr;
   engine::GameObject* BlackOver = nullptr;
+  LanguagePopup* languagePopup = nullptr;
   // Where the remote-tuning read-out goes (the settings screen's debug text).
   engine::Text* debugTxt = nullptr;
 
@@ -44,6 +52,8 @@ class Core : public engine::Component, public ButtonController {
   bool hasUsedContinue = false;
   bool gameIsOver = false;
   std::vector<int> boards;  // board ids of the regular levels in play order
+  CarManager* carManager = nullptr;  // set in the scene
+  BoardBase* activeBoard = nullptr;  // the board on screen, set by the dispatcher
   int debugCount = 0;
 
   // How the save record was obtained at start-up.
@@ -56,6 +66,22 @@ class Core : public engine::Component, public ButtonController {
   void InitServices();
   void InitStartingGDPRSettings();
 
+  // Language (core_language.cpp).
+  void LocalizeMisc();
+  void SetLocImages();
+  // Carries out a language command; false when _type is none.
+  bool LanguageCommand(const std::string& _type);
+
+  // Run lifecycle (core_run.cpp).
+  void GameEnd();
+  void PostRetry();
+  void ContinueRetry();
+
+  // Score feedback (core_feedback.cpp).
+  void FlashScore();
+  void SendCash(engine::GameObject& go, int _id, const std::string& direction);
+  void FlashLine(const std::string& direction);
+
   // Hooks (core_hooks.cpp).
   void OnApplicationPause(bool isPaused);
   void OnApplicationFocus(bool focus);
@@ -64,4 +90,8 @@ class Core : public engine::Component, public ButtonController {
 
   // Commands (core_commands.cpp).
   void ButtonClick(const std::string& _type, BaseButton& _ref) override;
+
+ private:
+  // Stands in for the continue offer and the collect until the run lifecycle is in the game.
+  void OfferRetry();
 };

@@ -3,9 +3,12 @@
 #include "engine/engine.h"
 #include "game/core/core.h"
 #include "game/gv.h"
+#include "localization/localizer.h"
 #include "persistence/pd.h"
 #include "platform/services/advertising.h"
 #include "platform/services/analytics.h"
+#include "traffic/board_base.h"
+#include "traffic/car_manager.h"
 #include "ui/tween/t.h"
 #include "ui/tween/to.h"
 
@@ -69,9 +72,11 @@ void Core::LoadComplete() {
   if (saveData.analyticsOn == 1 && !gv::testGA) platform::analytics().Initialize();
   InitServices();
   // Waiting for the settings screen: UpdateAudio and UpdateHaptics.
-  // Waiting for the traffic dispatcher: CarManager.Setup, CarManager.Begin, then the board's logo.
+  carManager->Setup();
+  carManager->Begin();
+  if (activeBoard->logo) activeBoard->logo->SetActive(true);
   // Waiting for the score feedback: SetCashLinesActive.
-  // Waiting for the localizer: DecideLanguage on a first launch, else gv.SetLanguage.
+  gv::SetLanguage(saveData.firstOpen ? Localizer::DecideLanguage() : saveData.activeLanguage);
   if (saveData.firstOpen) {
     // Waiting for the star meter: hide it.
     if (MaxOverlay) Hide(MaxOverlay->Find("questionButton"));
@@ -83,7 +88,8 @@ void Core::LoadComplete() {
   }
   // Waiting for the board: FadeOutLogo after 2 s. Waiting for the score feedback: UpdateGoldValues.
   Hide(LoadCover);
-  // Waiting for the localizer: LocalizeMisc. Waiting for the garage: CreateGarageEntries.
+  LocalizeMisc();
+  // Waiting for the garage: CreateGarageEntries.
   // Waiting for the score feedback: CreateCashSpam(10). Waiting for the settings screen: debugMenuBtn.
 }
 

@@ -1,10 +1,16 @@
 #include "game/scene/game_scene.h"
 
+#include "engine/engine.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/scene.h"
 #include "game/core/core.h"
 #include "game/load_screen.h"
+#include "game/scene/fixed_texts.h"
+#include "game/scene/language_popup_screen.h"
 #include "localization/fonts.h"
+#include "traffic/board_file/board_loader.h"
+#include "traffic/car_manager.h"
+#include "traffic/car_sender.h"
 #include "ui/util/util.h"
 
 namespace {
@@ -53,6 +59,12 @@ Core& BuildGameScene(engine::Scene& scene) {
   camera.AddComponent<engine::Camera>();
   Core& core = camera.AddComponent<Core>();
   core.tuningRef = &camera.AddComponent<FBRef>();
+  RegisterBoards(scene.engine().resources());
+  core.boards = LoadPlayOrder(scene.engine().resources());
+  RegisterCarSender(scene.engine().resources());
+  // The board's space is the world's: vehicles compare their board position with world positions.
+  engine::GameObject& gameBoard = scene.CreateObject("GameBoard");
+  core.carManager = &gameBoard.AddComponent<CarManager>();
 
   engine::GameObject& overlay = ScreenCanvas(scene, "MaxOverlay", 10);
   BaseButton& help = Util::MakeButton(&overlay, "help", "backBtn");
@@ -78,6 +90,8 @@ Core& BuildGameScene(engine::Scene& scene) {
   core.tutorial2 = &Panel(popups, "tutorial2");
   core.handPointer = &Util::MakeImage(&popups, "boss_7_0").gameObject();
   core.handPointer->SetName("handPointer");
+  core.languagePopup = &BuildLanguagePopup(Panel(popups, "LanguagePopup"));
+  core.languagePopup->Close();
 
   engine::GameObject& top = ScreenCanvas(scene, "Covers", 30);
   core.BlackOver = &Cover(top, "BlackOver", "000000", 1).gameObject();
@@ -90,5 +104,6 @@ Core& BuildGameScene(engine::Scene& scene) {
   debug.gameObject().SetName("debugTxt");
   debug.gameObject().SetActive(false);
   core.debugTxt = debug.txt;
+  AddFixedTexts(core);
   return core;
 }

@@ -1,0 +1,182 @@
+#include "traffic/car.h"
+
+#include <iterator>
+#include <map>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/polygon_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/resources/sprite_shape.h"
+#include "engine/resources/sprite_size.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/graphic.h"
+#include "game/core/core.h"
+#include "game/gv.h"
+#include "persistence/pd.h"
+#include "platform/services/haptics.h"
+#include "progression/cars.h"
+#include "traffic/board_base.h"
+#include "traffic/car_flash.h"
+#include "traffic/car_lane_rules.h"
+#include "traffic/car_manager.h"
+#include "traffic/car_spawn.h"
+#include "ui/display/base_obj.h"
+#include "ui/util/util.h"
+
+namespace {
+
+constexpr float kBrakeDrag = 20;
+constexpr float kIcedBrakeDrag = 1;
+constexpr float kSlowDrag = 20.75f;
+constexpr float kBoosterMass = 100;
+constexpr int kMassDraw = 1000;
+constexpr float kTurnVelocitySeconds = 1;
+constexpr float kTurnHeadingSeconds = 1.5f;
+
+BoardBase* ActiveBoard() { return gv::core ? gv::core->activeBoard : nullptr; }
+
+void Haptic(platform::HapticPattern pattern) { Util::Vibrate(static_cast<int>(pattern)); }
+
+// Sprite shapes are files; a pool re-dresses its vehicles on every send.
+const std::vector<engine::ShapePath>& ShapeOf(const engine::Resources& resources, const std::string& sprite) {
+  static std::map<std::string, std::vector<engine::ShapePath>, std::less<>> cache;
+  const std::string key = resources.root().string() + '\n' + sprite;
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  return cache.emplace(key, engine::SpritePhysicsShape(resources, sprite)).first->second;
+}
+
+}  // namespace
+
+void Car::Setup() {
+  body = gameObject().GetComponent<engine::RigidBody>();
+  car = gameObject().GetComponent<BaseObj>();
+  // Waiting for particle effects: the exhaust ("gasParticle"), the scoring
+  // burst ("Blaster"), the trail and the boost puff. Waiting for sound: "AudioBlast".
+}
+
+void Car::SetRandomCar(int forcedCar) {
+  std::vector<std::int32_t> candidates = pd::saveData().carsOwned;
+  candidates.insert(candidates.end(), std::begin(Cars::kSpecialIds), std::end(Cars::kSpecialIds));
+  // Drawn even when the type is forced, so a forced send uses the random stream alike.
+  const int index = Util::Rand(static_cast<int>(candidates.size()));
+  randomChoice = forcedCar == -1 ? candidates[static_cast<std::size_t>(index)] : forcedCar;
+  const std::string sprite = Cars::SpriteName(randomChoice);
+  renderer->sprite = sprite;
+  car->trans()->SetSize(engine::SpritePixelSize(engine().resources(), sprite) * engine::Image::kUnitsPerPixel);
+  CloseCollider->enabled = true;
+  LoadBodyShape(sprite);
+}
+
+void Car::LoadBodyShape(const std::string& sprite) {
+  const auto& shape = ShapeOf(engine().resources(), sprite);
+  bodyShape->SetPathCount(0);
+  bodyShape->SetPathCount(shape.size());
+  for (std::size_t i = 0; i < shape.size(); ++i) bodyShape->SetPath(i, shape[i]);
+}
+
+void Car::BeginCar(int _carID, CarSpawn* carSpawnData, float carSpeed) {
+  spawnData = carSpawnData;
+  carID = _carID;
+  UpdateMass();
+  engine::Transform& lane = spawnData->transform();
+  transform().SetPosition(lane.position());
+  transform().SetRotation(lane.rotation());
+  const engine::Vec3 at = transform().position();
+  savedX = at.x;
+  savedY = at.y;
+  savedEuler = {0, 0, transform().rotation().DegreesZ()};
+  body->SetVelocity({spawnData->velocityX * carSpeed, spawnData->velocityY * carSpeed});
+  savedVelocity = body->velocity();
+  direction = spawnData->direction;
+  hasGivenPoint = false;
+  crashed = false;
+  wasTapped = false;
+  body->SetDrag(0);
+  body->SetAngularDrag(0);
+  body->SetAngularVelocity(0);
+  disableTap = false;
+}
+
+bool Car::OnBoosterLane() const {
+  const BoardBase* board = ActiveBoard();
+  return spawnData && ((board && board->boostLevel) || spawnData->boosterCar);
+}
+
+bool Car::OnTurningLane() const {
+  const BoardBase* board = ActiveBoard();
+  return spawnData && ((board && board->turningLevel) || spawnData->turningCar);
+}
+
+void Car::UpdateMass() {
+  if (!spawnData) return;
+  body->SetMass(OnBoosterLane() ? kBoosterMass : static_cast<float>(Util::Rand(kMassDraw)));
+}
+
+void Car::Update() {
+  if (!spawnData) return;
+  if (!wasTapped && !crashed && !OnBoosterLane() && !OnTurningLane())
+    UpdateVelocity(*spawnData, *car, *body, savedVelocity, savedX, savedY, savedEuler);
+  Core* core = gv::core;
+  if (hasGivenPoint || !core || core->gameIsOver || gv::levelIsComplete) return;
+  // Waiting for the debug menu: DebugMenu.canLevel gates the score.
+  if (!CheckGivePoint(*spawnData, *car)) return;
+  core->FlashScore();
+  core->SendCash(gameObject(), randomChoice, direction);
+  hasGivenPoint = true;
+  core->FlashLine(direction);
+  if (core->carManager) ++core->carManager->stats.crossings;
+  // Waiting for particle effects and sound: the scoring burst and its sound.
+  Haptic(platform::HapticPattern::MediumImpact);
+}
+
+void Car::CarTapped(bool flash) {
+  if ((OnBoosterLane() && wasTapped) || crashed || disableTap) return;
+  if (flash) FlashCar();
+  Haptic(platform::HapticPattern::Selection);
+  if (OnTurningLane()) {
+    disableTap = true;
+    RotateTo();
+    return;
+  }
+  if (wasTapped) {
+    CancelInvoke<&Car::GoAgain>();
+    Invoke<&Car::GoAgain>(0);
+    return;
+  }
+  if (OnBoosterLane()) {
+    // Waiting for particle effects: the boost puff plays here.
+    body->AddForce({0, static_cast<float>(spawnData->boostAmt)});
+  } else {
+    body->SetDrag(spawnData->icedRoad ? kIcedBrakeDrag : kBrakeDrag);
+    body->SetAngularDrag(0);
+    body->SetAngularVelocity(0);
+  }
+  wasTapped = true;
+}
+
+void Car::GoAgain() {
+  if (crashed) return;
+  body->SetDrag(0);
+  wasTapped = false;
+}
+
+void Car::FlashCar() { FlashOverlay(gameObject(), *flashOverlay); }
+
+void Car::SlowCar() {
+  body->SetDrag(kSlowDrag);
+  body->SetAngularDrag(1);
+}
+
+void Car::RotateTo() {
+  engine::TweenEngine& tweens = engine().tweens();
+  const engine::Vec2 from = savedVelocity;
+  const engine::Vec2 to{(spawnData->flipTurnVelocity ? 2.0f : -2.0f) * from.y, 0};
+  tweens.Value(&gameObject(), 0, 1, kTurnVelocitySeconds,
+               [this, from, to](float f) { body->SetVelocity(from + (to - from) * f); });
+  const engine::Tween heading =
+      tweens.Value(&gameObject(), savedEuler.z, static_cast<float>(spawnData->turnAmt), kTurnHeadingSeconds,
+                   [this](float degrees) { transform().SetRotation(engine::Quat::FromDegreesZ(degrees)); });
+  tweens.SetEase(heading, engine::Ease::OutBack);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// One pooled vehicle: sent onto a lane by the dispatcher, driven by physics,
+// held on its lane every frame, braked, boosted or turned by taps, scoring
+// once at its goal line. Contacts and the crash are in car_collisions.cpp.
+#include <cstdint>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/physics/contact_listener.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class BoxCollider;
+class GameObject;
+class Image;
+class PolygonCollider;
+class RigidBody;
+}  // namespace engine
+class BaseObj;
+class CarSpawn;
+
+class Car : public engine::Component, public engine::ContactListener {
+ public:
+  // Parts of the "CarSender" template, set by its builder.
+  engine::BoxCollider* CloseCollider = nullptr;
+  engine::PolygonCollider* bodyShape = nullptr;
+  engine::Image* renderer = nullptr;
+  engine::Image* flashOverlay = nullptr;  // stands in for the flash material
+  engine::GameObject* particlesExtreme = nullptr;
+  engine::GameObject* particlesPoof = nullptr;
+
+  // Looked up by Setup.
+  engine::RigidBody* body = nullptr;
+  engine::GameObject* particles = nullptr;
+  BaseObj* car = nullptr;
+
+  std::string direction;
+  bool hasGivenPoint = false;
+  std::int32_t carID = 0;
+  bool disableTap = false;
+  CarSpawn* spawnData = nullptr;
+  std::int32_t randomChoice = 0;
+  engine::Vec2 savedVelocity;
+  bool crashed = false;
+  bool wasTapped = false;
+  engine::Vec3 savedEuler;
+  float savedX = 0, savedY = 0;
+
+  void Setup();
+  void SetRandomCar(int forcedCar);
+  void BeginCar(int _carID, CarSpawn* carSpawnData, float carSpeed);
+  void UpdateMass();
+  void Update() override;
+  void CarTapped(bool flash);
+  void FlashCar();
+  void GoAgain();
+  void SlowCar();
+  void RotateTo();
+
+  // Contacts (car_collisions.cpp).
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
+  void HandleTrigger(engine::Collider& collider);
+  void HandleStatic(engine::GameObject& hazard);
+  void CrashResult();
+
+ private:
+  bool OnBoosterLane() const;
+  bool OnTurningLane() const;
+  void LoadBodyShape(const std::string& sprite);
+};

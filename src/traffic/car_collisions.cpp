@@ -1,0 +1,118 @@
+// What a vehicle's contacts mean: a crash, a same-stream bump, a near miss or
+// nothing; and the crash outcome every crash goes through.
+#include "engine/engine.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/graphic.h"
+#include "game/core/core.h"
+#include "game/gv.h"
+#include "platform/services/haptics.h"
+#include "traffic/board_base.h"
+#include "traffic/car.h"
+#include "traffic/car_manager.h"
+#include "traffic/crash_static.h"
+#include "ui/display/base_obj.h"
+#include "ui/util/util.h"
+
+namespace {
+
+// Contacts count only while the vehicle is in this part of the board.
+constexpr float kCentralHalfWidth = 2.7f;
+constexpr float kCentralTop = 2.5f;
+constexpr float kCentralBottom = -3.5f;
+constexpr float kCrashDrag = 0.75f;
+constexpr float kBumpGain = 1.1f;
+
+bool InCentralArea(BaseObj& car) {
+  const double x = car.x(), y = car.y();
+  return x >= -kCentralHalfWidth && x <= kCentralHalfWidth && y >= kCentralBottom && y <= kCentralTop;
+}
+
+bool IsHole(const CrashStatic& hazard) { return hazard.CrashType == CrashStatic::kHole; }
+
+// Colour and scale of the vehicle's picture sink over `seconds`.
+void Sink(engine::GameObject& vehicle, engine::Image& picture, engine::Color colour, engine::Vec3 scale,
+          float seconds) {
+  engine::TweenEngine& tweens = vehicle.scene().engine().tweens();
+  tweens.ColorValue(&vehicle, picture.color, colour, seconds, [&picture](engine::Color c) { picture.color = c; });
+  const engine::Vec3 from = vehicle.transform().localScale;
+  tweens.Value(&vehicle, 0, 1, seconds, [&vehicle, from, scale](float f) {
+    vehicle.transform().localScale = {from.x + (scale.x - from.x) * f, from.y + (scale.y - from.y) * f,
+                                      from.z + (scale.z - from.z) * f};
+  });
+}
+
+}  // namespace
+
+void Car::OnTriggerEnter(engine::Collider& other) {
+  if (Car* w = other.gameObject().GetComponent<Car>()) {
+    if (w->direction == direction) return;
+    // Waiting for the star meter: MeterManager.TriggerCloseCall().
+    CloseCollider->enabled = false;
+    return;
+  }
+  HandleTrigger(other);
+}
+
+void Car::HandleTrigger(engine::Collider& collider) {
+  if (crashed) return;
+  auto* hazard = collider.gameObject().GetComponent<CrashStatic>();
+  if (!hazard) return;
+  if (IsHole(*hazard)) Sink(gameObject(), *renderer, Util::GetColor("282514", 1), {0, 0.2f, 0}, 2);
+  CrashResult();
+}
+
+void Car::OnCollisionEnter(const engine::Collision& collision) {
+  if (gv::levelIsComplete) return;
+  const BoardBase* board = gv::core ? gv::core->activeBoard : nullptr;
+  if (board && board->turningLevel && hasGivenPoint) return;
+  if (!InCentralArea(*car)) return;
+  engine::GameObject& other = collision.otherCollider.gameObject();
+  // Waiting for trains: a TrainSpawn flashes and crashes the vehicle here.
+  if (other.GetComponent<CrashStatic>()) {
+    HandleStatic(other);
+    return;
+  }
+  Car* w = other.GetComponent<Car>();
+  if (!w) return;
+  if (w->direction != direction || w->crashed) {
+    if (crashed) return;
+    body->SetDrag(kCrashDrag);
+    body->SetAngularDrag(1);
+    CrashResult();
+    return;
+  }
+  body->SetAngularVelocity(0);
+  w->body->SetAngularVelocity(0);
+  if (wasTapped) {
+    body->SetVelocity({0, 0});
+    savedVelocity = w->savedVelocity * kBumpGain;
+  } else {
+    body->SetVelocity(w->wasTapped ? w->savedVelocity : w->savedVelocity * kBumpGain);
+  }
+}
+
+void Car::HandleStatic(engine::GameObject& hazardObject) {
+  if (crashed) return;
+  CrashStatic& hazard = *hazardObject.GetComponent<CrashStatic>();
+  if (IsHole(hazard)) Sink(gameObject(), *renderer, Util::GetColor("000000", 1), {0, 0, 0}, 3);
+  else hazard.Flash();
+  CrashResult();
+}
+
+void Car::CrashResult() {
+  // Waiting for the star meter: MeterManager.KillCloseCall().
+  body->SetDrag(kCrashDrag);
+  body->SetAngularDrag(1);
+  body->SetConstraints(engine::kConstraintsNone);
+  // Waiting for sound: the crash sound at volume 0.8.
+  FlashCar();
+  // Waiting for particle effects: the exhaust stops.
+  crashed = true;
+  Core* core = gv::core;
+  if (core && core->carManager) core->carManager->stats.CountCrash(engine().clock().time);
+  // Waiting for the debug menu: DebugMenu.canCollide gates the end of the run.
+  if (core) core->GameEnd();
+  Util::Vibrate(static_cast<int>(platform::HapticPattern::HeavyImpact));
+}

@@ -1,0 +1,90 @@
+"""The road layout of every board, shared by make_roads.py (the art) and
+make_boards.py (the Tiled maps). Positions are world units: the board's centre
+is (0, 0), x grows right and y up; the screen shows 5.4 x 9.6 units."""
+
+LANE_WIDTH = 0.9  # world units per traffic lane
+
+# A road: 'h' (runs along x at y=at) or 'v' (along y at x=at), its number of
+# lanes and whether traffic runs both ways (a yellow centre line).
+def road(axis, at, lanes, two_way=False, iced=False, bridge=False):
+    return dict(axis=axis, at=at, lanes=lanes, two_way=two_way, iced=iced, bridge=bridge)
+
+# A lane: its name, the road it drives on (index), its offset across the road
+# in lane widths from the road's centre (+ is right of the road's axis: up for
+# 'h', right for 'v'), its travel sign along the road, and lane properties.
+def lane(name, on, offset, sign, **props):
+    return dict(name=name, on=on, offset=offset, sign=sign, props=props)
+
+BOARDS = {
+    # The first play: one plain crossing; goals where the first level's cash lines sit.
+    1: dict(style='grass', roads=[road('h', 1.0, 2, two_way=True), road('v', 0.0, 2, two_way=True)],
+            lanes=[lane('left', 0, 0.5, -1, goal=-1.963), lane('right', 0, -0.5, 1, goal=1.95),
+                   lane('up', 1, 0.5, 1, goal=2.926), lane('down', 1, -0.5, -1, goal=-0.972)],
+            pairs='crossing'),
+    # Two crossings: one avenue, two one-way streets.
+    3: dict(style='grass', roads=[road('h', 0.4, 2, two_way=True), road('v', -1.2, 1), road('v', 1.2, 1)],
+            lanes=[lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1), lane('down', 1, 0, -1), lane('up', 2, 0, 1)],
+            pairs='crossing', opposites={'left': ['right'], 'right': ['left']}),
+    # A four-lane avenue: suffixed lanes, faster outer lanes.
+    8: dict(style='grass', roads=[road('h', 0.0, 4, two_way=True), road('v', 0.0, 1)],
+            lanes=[lane('leftTop', 0, 1.5, -1), lane('leftBottom', 0, 0.5, -1),
+                   lane('rightTop', 0, -0.5, 1), lane('rightBottom', 0, -1.5, 1), lane('down', 1, 0, -1)],
+            modifiers={'leftTop': 0.3, 'rightBottom': 0.3}, pairs='crossing'),
+    # A two-lane one-way road north through two cross streets.
+    10: dict(style='grass', roads=[road('v', 0.0, 2), road('h', 1.6, 1), road('h', -1.6, 1)],
+             lanes=[lane('upLeft', 0, -0.5, 1), lane('upRight', 0, 0.5, 1), lane('right', 1, 0, 1), lane('left2', 2, 0, -1)],
+             pairs='crossing', opposites={'upLeft': ['upRight'], 'upRight': ['upLeft']}),
+    # Winter: every lane is iced, braked vehicles slide.
+    16: dict(style='snow', roads=[road('h', 0.6, 2, two_way=True, iced=True), road('v', 0.0, 2, two_way=True, iced=True)],
+             lanes=[lane('left', 0, 0.5, -1, icedRoad=True), lane('right', 0, -0.5, 1, icedRoad=True),
+                    lane('up', 1, 0.5, 1, icedRoad=True), lane('down', 1, -0.5, -1, icedRoad=True)],
+             pairs='crossing'),
+    # One turning lane: northbound vehicles turn east when tapped.
+    21: dict(style='grass', roads=[road('h', 0.8, 2, two_way=True), road('v', -0.9, 1), road('v', 0.9, 1)],
+             lanes=[lane('up', 1, 0, 1, turningCar=True, turnAmt=0, flipTurnVelocity=True, forceGoalType='right', goal=2.3),
+                    lane('left', 0, 0.5, -1), lane('down', 2, 0, -1), lane('right', 0, -0.5, 1)],
+             pairs='crossing'),
+    # A turning board: every vehicle turns when tapped.
+    22: dict(style='desert', turningLevel=True, forceCollision=False,
+             roads=[road('h', 1.4, 2, two_way=True), road('h', -1.4, 2, two_way=True), road('v', -1.3, 1), road('v', 1.3, 1)],
+             lanes=[lane('up', 2, 0, 1, turnAmt=0, flipTurnVelocity=True, forceGoalType='right', goal=2.3),
+                    lane('down', 3, 0, -1, turnAmt=180, flipTurnVelocity=True, forceGoalType='left', goal=-2.3)]),
+    # Booster lanes: a tap pushes the vehicle along its road.
+    24: dict(style='grass', roads=[road('h', 0.5, 2, two_way=True), road('v', 0.0, 2, two_way=True)],
+             lanes=[lane('up', 1, 0.5, 1, boosterCar=True, boostAmt=400), lane('down', 1, -0.5, -1, boosterCar=True, boostAmt=-400),
+                    lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1)],
+             pairs='crossing'),
+    # A booster board over the water: every vehicle is boosted across its bridge.
+    26: dict(style='water', boostLevel=True, forceCollision=False,
+             roads=[road('v', -1.1, 1, bridge=True), road('v', 0.0, 1, bridge=True), road('v', 1.1, 1, bridge=True)],
+             lanes=[lane('up', 0, 0, 1, boostAmt=300), lane('down', 1, 0, -1, boostAmt=-300), lane('up2', 2, 0, 1, boostAmt=300)],
+             modifiers={'up2': 0.2}),
+    # Fast traffic: a bigger ramp step and quicker vertical lanes.
+    28: dict(style='grass', sendSpeedOverride=0.25, roads=[road('h', 0.0, 2, two_way=True), road('v', 0.0, 2, two_way=True)],
+             lanes=[lane('up', 1, 0.5, 1), lane('down', 1, -0.5, -1), lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1)],
+             modifiers={'up': 0.3, 'down': 0.3}, pairs='crossing'),
+    # Two avenues and a street: pairs and alternatives between the avenues.
+    33: dict(style='grass', roads=[road('h', 1.5, 2, two_way=True), road('h', -1.5, 2, two_way=True), road('v', 0.0, 2, two_way=True)],
+             lanes=[lane('left25-0', 0, 0.5, -1), lane('right25-0', 0, -0.5, 1), lane('left25-1', 1, 0.5, -1),
+                    lane('right25-1', 1, -0.5, 1), lane('up', 2, 0.5, 1), lane('down', 2, -0.5, -1)],
+             pairs='crossing', opposites={'left25-0': ['left25-1'], 'left25-1': ['left25-0'],
+                                          'right25-0': ['right25-1'], 'right25-1': ['right25-0']}),
+    # A railway at the top with its warning arrows.
+    36: dict(style='grass', railway=3.3, roads=[road('v', 0.0, 2, two_way=True), road('h', 1.2, 1), road('h', -1.2, 1)],
+             lanes=[lane('up', 0, 0.5, 1, goal=2.6), lane('down', 0, -0.5, -1), lane('left', 1, 0, -1), lane('right2', 2, 0, 1)],
+             pairs='crossing', opposites={'left': ['right2'], 'right2': ['left']}),
+    # A frosty bridge over the lake and a causeway.
+    38: dict(style='water', roads=[road('h', 0.3, 2, iced=True, bridge=True), road('v', 0.0, 2, two_way=True, bridge=True)],
+             lanes=[lane('rightTop', 0, 0.5, 1, icedRoad=True), lane('rightBottom', 0, -0.5, 1, icedRoad=True),
+                    lane('up', 1, 0.5, 1), lane('down', 1, -0.5, -1)],
+             pairs='crossing', opposites={'rightTop': ['rightBottom'], 'rightBottom': ['rightTop']},
+             ignore='bridge'),
+    # Desert junction: one booster lane, one turning lane.
+    39: dict(style='desert', roads=[road('h', 0.0, 2, two_way=True), road('v', -0.9, 1), road('v', 0.9, 1)],
+             lanes=[lane('up', 1, 0, 1, boosterCar=True, boostAmt=350),
+                    lane('down', 2, 0, -1, turningCar=True, turnAmt=180, flipTurnVelocity=True, forceGoalType='left', goal=-2.3),
+                    lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1)],
+             pairs='crossing'),
+}
+
+PLAY_ORDER = [1, 3, 8, 16, 28, 10, 21, 24, 33, 36, 38, 22, 39, 26]

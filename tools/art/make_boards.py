@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""Writes every board of board_layouts.py as a Tiled map (assets/boards/
+board_<id>.tmj) and the play order (assets/boards/play_order.json). The maps
+are ordinary Tiled JSON maps; once written, a designer may open and change them
+in Tiled instead. Run by hand; the output is committed. Standard library only."""
+import json
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from board_layouts import BOARDS, LANE_WIDTH, PLAY_ORDER  # noqa: E402
+
+W, H, PPU, TILE = 540, 960, 100, 20
+OUT = os.path.join(os.path.dirname(__file__), '..', '..', 'assets', 'boards')
+SPRITES = [('lineHighligh', '../sprites/roads/lineHighligh.svg', 200, 24),
+           ('lineInactive', '../sprites/roads/lineInactive.svg', 200, 24),
+           ('dangerArrow', '../sprites/roads/dangerArrow.svg', 120, 120),
+           ('logo', '../sprites/ui/logo.svg', 760, 260)]
+
+
+def cash_index(name, board_id):
+    """Which cash line a lane lights (the game's table, for placing the lines)."""
+    if name == 'up':
+        return 0 if board_id in (10, 16, 21, 22, 28, 30, 32, 33, 37) else 1 if board_id == 38 else 2
+    if name == 'down':
+        return (1 if board_id in (3, 8, 21, 22) else 2 if board_id in (24, 35, 36, 39)
+                else 4 if board_id == 26 else 3)
+    fixed = {'left': 0, 'leftTop': 0, 'upLeft': 0, 'upRight': 0, 'rightTop': 0, 'left25-0': 0, 'up2': 0,
+             'right': 1, 'leftBottom': 1, 'rightBottom': 1, 'left25-1': 1, 'right25-0': 2, 'right2': 3,
+             'right25-1': 3, 'left2': 5}
+    return fixed.get(name, 0)
+
+
+def to_px(x, y):
+    return W / 2 + x * PPU, H / 2 - y * PPU
+
+
+def prop(name, kind, value):
+    return {'name': name, 'type': kind, 'value': value}
+
+
+class Map:
+    def __init__(self, board_id):
+        self.board_id = board_id
+        self.next_id = 1
+
+    def obj(self, name, cls='', **fields):
+        o = {'id': self.next_id, 'name': name, 'type': cls, 'x': 0, 'y': 0, 'width': 0, 'height': 0,
+             'rotation': 0, 'visible': True}
+        o.update(fields)
+        self.next_id += 1
+        return o
+
+    def rect(self, name, cls, cx, cy, w, h):
+        x, y = to_px(cx, cy)
+        return self.obj(name, cls, x=round(x - w / 2, 2), y=round(y - h / 2, 2), width=w, height=h)
+
+    def tile(self, name, sprite, cx, cy, w, h, rotation=0, visible=True):
+        gid = 1 + [s[0] for s in SPRITES].index(sprite)  # the tileset lists SPRITES first
+        x, y = to_px(cx, cy)
+        t = math.radians(rotation)  # tile objects turn about their bottom-left corner
+        dx, dy = w / 2, -h / 2
+        x -= dx * math.cos(t) - dy * math.sin(t)
+        y -= dx * math.sin(t) + dy * math.cos(t)
+        return self.obj(name, gid=gid, x=round(x, 2), y=round(y, 2), width=w, height=h, rotation=rotation,
+                        visible=visible)
+
+
+def lane_geometry(board, ln):
+    """Start, travel vector, heading (vehicle sprites face +x) and goal of a lane."""
+    r = board['roads'][ln['on']]
+    across = r['at'] + ln['offset'] * LANE_WIDTH
+    s = ln['sign']
+    others = [o for o in board['roads'] if o['axis'] != r['axis']]
+    reach = max([abs(o['at']) + o['lanes'] * LANE_WIDTH / 2 for o in others] or [0])
+    if r['axis'] == 'h':
+        goal = ln['props'].pop('goal', s * min(max(1.95, reach + 0.5), 2.4))
+        return dict(start=(-s * 3.3, across), velocity=(s, 0), degrees=0 if s > 0 else 180, goal=(goal, r['at']), road=r)
+    goal = ln['props'].pop('goal', s * min(reach + 0.6, 4.0) if others else s * 4.0)
+    if ln['props'].get('forceGoalType') in ('left', 'right'):  # turning lanes score across
+        target = min(others, key=lambda o: abs(o['at'])) if others else r
+        return dict(start=(across, -s * 5.3), velocity=(0, s), degrees=90 * s,
+                    goal=(goal, target['at']), road=target, across=True)
+    return dict(start=(across, -s * 5.3), velocity=(0, s), degrees=90 * s, goal=(r['at'], goal), road=r)
+
+
+def build(board_id, board):
+    m = Map(board_id)
+    road_gid = len(SPRITES) + 1
+    road_layer = [m.obj('road', gid=road_gid, x=0, y=H, width=W, height=H)]
+    lines, lanes, signs, colliders = [], [], [], []
+    props = [prop('boardID', 'int', board_id),
+             prop('forceCollision', 'bool', board.get('forceCollision', True)),
+             prop('turningLevel', 'bool', board.get('turningLevel', False)),
+             prop('boostLevel', 'bool', board.get('boostLevel', False)),
+             prop('skipFirstDanger', 'bool', True)]
+    if 'sendSpeedOverride' in board:
+        props.append(prop('sendSpeedOverride', 'float', board['sendSpeedOverride']))
+
+    lane_objs, cash = {}, {}
+    for i, ln in enumerate(board['lanes']):
+        ln = dict(ln, props=dict(ln['props']))
+        g = lane_geometry(board, ln)
+        r = g['road']
+        width = r['lanes'] * LANE_WIDTH * PPU
+        vertical_line = r['axis'] == 'h'
+        goal = m.rect('goal_' + ln['name'], 'GoalLine', g['goal'][0], g['goal'][1],
+                      6 if vertical_line else width, width if vertical_line else 6)
+        lines.append(goal)
+        index = cash_index(ln['name'], board_id)
+        if index not in cash:
+            cash[index] = (g['goal'], width, 90 if vertical_line else 0)
+        x, y = to_px(*g['start'])
+        spawn = m.obj('lane_' + ln['name'], 'CarSpawn', x=round(x, 2), y=round(y, 2), point=True,
+                      rotation=-g['degrees'])
+        lane_props = [prop('direction', 'string', ln['name']), prop('goalLine', 'object', goal['id']),
+                      prop('velocityX', 'float', g['velocity'][0]), prop('velocityY', 'float', g['velocity'][1])]
+        kinds = {'bool': ('icedRoad', 'turningCar', 'boosterCar', 'flipTurnVelocity'),
+                 'int': ('boostAmt', 'turnAmt'), 'string': ('forceGoalType',)}
+        for kind, names in kinds.items():
+            lane_props += [prop(n, kind, ln['props'][n]) for n in names if n in ln['props']]
+        spawn['properties'] = lane_props
+        lanes.append(spawn)
+        lane_objs[ln['name']] = spawn
+        props.append(prop(f'carSpawners.{i}', 'object', spawn['id']))
+        props.append(prop(f'velocityModifiers.{i}', 'float', board.get('modifiers', {}).get(ln['name'], 0.0)))
+
+    road_of = {ln['name']: board['roads'][ln['on']]['axis'] for ln in board['lanes']}
+    for ln in board['lanes']:
+        spawn = lane_objs[ln['name']]
+        if board.get('pairs') == 'crossing':
+            partners = [o for o in board['lanes'] if road_of[o['name']] != road_of[ln['name']]]
+            spawn['properties'] += [prop(f'collisionChoices.{k}', 'object', lane_objs[o['name']]['id'])
+                                    for k, o in enumerate(partners)]
+        for k, name in enumerate(board.get('opposites', {}).get(ln['name'], [])):
+            spawn['properties'].append(prop(f'oppositeChoices.{k}', 'object', lane_objs[name]['id']))
+
+    # The first level moves its first four lines to fixed places, so boards place them where they belong.
+    for index, ((cx, cy), width, rotation) in sorted(cash.items()):
+        line = m.tile(f'cashLine{index}', 'lineHighligh', cx, cy, width, 22, rotation)
+        dim = m.tile(f'cashLineInactive{index}', 'lineInactive', cx, cy, width, 22, rotation, visible=False)
+        lines += [dim, line]
+        props += [prop(f'cashLines.{index}', 'object', line['id']), prop(f'cashLinesInactive.{index}', 'object', dim['id'])]
+
+    ignore = []
+    if 'railway' in board:
+        rail = board['railway']
+        bed = m.rect('railBed', 'BoxCollider', 0, rail, W, 68)
+        arrows = [m.tile('DangerArrow', 'dangerArrow', -2.1, rail - 0.7, 70, 70, visible=False),
+                  m.tile('DangerArrow2', 'dangerArrow', 2.1, rail - 0.7, 70, 70, visible=False)]
+        colliders.append(bed)
+        signs += arrows
+        ignore.append(bed)
+        props += [prop('DangerArrow', 'object', arrows[0]['id']), prop('DangerArrow2', 'object', arrows[1]['id'])]
+    if board.get('ignore') == 'bridge':
+        for r in board['roads']:
+            if r['bridge']:
+                half = r['lanes'] * LANE_WIDTH / 2 + 0.12
+                for side in (-1, 1):
+                    rail = m.rect(f'railing{len(ignore)}', 'BoxCollider', 0, r['at'] + side * half, W, 10)
+                    colliders.append(rail)
+                    ignore.append(rail)
+    props += [prop(f'ignoreColliders.{k}', 'object', c['id']) for k, c in enumerate(ignore)]
+
+    logo = m.tile('logo', 'logo', 0, 3.85, 380, 130)
+    signs.append(logo)
+    props.append(prop('logo', 'object', logo['id']))
+
+    tiles = [{'id': i, 'image': s[1], 'imagewidth': s[2], 'imageheight': s[3]} for i, s in enumerate(SPRITES)]
+    tiles.append({'id': len(SPRITES), 'image': f'../sprites/roads/road_{board_id}.svg', 'imagewidth': W, 'imageheight': H})
+
+    def layer(lid, name, objects):
+        return {'id': lid, 'name': name, 'type': 'objectgroup', 'draworder': 'index', 'opacity': 1,
+                'visible': True, 'x': 0, 'y': 0, 'objects': objects}
+
+    layers = [layer(1, 'road', road_layer), layer(2, 'lines', lines), layer(3, 'colliders', colliders),
+              layer(4, 'lanes', lanes), layer(5, 'signs', signs)]
+    return {'compressionlevel': -1, 'height': H // TILE, 'width': W // TILE, 'tileheight': TILE, 'tilewidth': TILE,
+            'infinite': False, 'orientation': 'orthogonal', 'renderorder': 'right-down', 'type': 'map',
+            'version': '1.10', 'tiledversion': '1.10.2', 'nextlayerid': 6, 'nextobjectid': m.next_id,
+            'properties': props, 'layers': layers,
+            'tilesets': [{'firstgid': 1, 'name': 'board_sprites', 'columns': 0, 'margin': 0, 'spacing': 0,
+                          'tilecount': len(tiles), 'tilewidth': W, 'tileheight': H, 'grid': {'orientation': 'orthogonal', 'width': 1, 'height': 1},
+                          'tiles': tiles}]}
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for board_id, board in BOARDS.items():
+        with open(os.path.join(OUT, f'board_{board_id}.tmj'), 'w') as f:
+            json.dump(build(board_id, board), f, indent=1)
+            f.write('\n')
+    with open(os.path.join(OUT, 'play_order.json'), 'w') as f:
+        json.dump({'boards': PLAY_ORDER}, f)
+        f.write('\n')
+
+
+if __name__ == '__main__':
+    main()

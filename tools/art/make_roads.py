@@ -1,0 +1,251 @@
+#!/usr/bin/env python3
+"""Draws the board art as SVG: one road picture per board (road_<id>.svg,
+540 x 960 px, the whole board) and the line and arrow sprites, into
+assets/sprites/roads/. Run by hand after changing board_layouts.py; the output
+is committed. Python 3 standard library only."""
+import os
+import random
+
+from board_layouts import BOARDS, LANE_WIDTH
+
+W, H = 540, 960
+PPU = 100  # pixels per world unit, as in the board loader
+KERB = 9
+OUT = os.path.join(os.path.dirname(__file__), '..', '..', 'assets', 'sprites', 'roads')
+
+STYLES = {
+    'grass': dict(ground='#74c25a', stripe='#7fcb63', kerb='#d9dcd6', asphalt='#50565f', shade='#5aa647'),
+    'snow': dict(ground='#e9f2f8', stripe='#f4f9fc', kerb='#c3d3de', asphalt='#5b6570', shade='#cfdfea'),
+    'water': dict(ground='#3aa3d8', stripe='#46b0e2', kerb='#e2e4e0', asphalt='#50565f', shade='#2f8fc2'),
+    'desert': dict(ground='#e6c27a', stripe='#ecca86', kerb='#d8cbb0', asphalt='#5a5753', shade='#d6ad62'),
+}
+
+
+def px(x):
+    return W / 2 + x * PPU
+
+
+def py(y):
+    return H / 2 - y * PPU
+
+
+def half_width(r):
+    return r['lanes'] * LANE_WIDTH * PPU / 2
+
+
+def span(r):
+    """The road's band across its axis, in pixels (low, high)."""
+    centre = px(r['at']) if r['axis'] == 'v' else py(r['at'])
+    return centre - half_width(r), centre + half_width(r)
+
+
+def crossings(r, roads):
+    """Bands along this road that other roads cross, in pixels."""
+    return sorted(span(o) for o in roads if o['axis'] != r['axis'])
+
+
+def rect(x0, y0, x1, y1, fill, extra=''):
+    return f'<rect x="{x0:.1f}" y="{y0:.1f}" width="{x1 - x0:.1f}" height="{y1 - y0:.1f}" fill="{fill}"{extra}/>'
+
+
+def along(r, a0, a1, c0, c1, fill, extra=''):
+    """A rectangle from a0 to a1 along the road and c0 to c1 across it."""
+    return rect(a0, c0, a1, c1, fill, extra) if r['axis'] == 'h' else rect(c0, a0, c1, a1, fill, extra)
+
+
+def free_stretches(r, roads, margin):
+    length = W if r['axis'] == 'h' else H
+    edges, start = [], -20
+    for lo, hi in crossings(r, roads):
+        edges.append((start, lo - margin))
+        start = hi + margin
+    edges.append((start, length + 20))
+    return [(a, b) for a, b in edges if b > a]
+
+
+def ground(style, rng):
+    s = STYLES[style]
+    out = [rect(0, 0, W, H, s['ground'])]
+    if style == 'water':
+        for i in range(40):
+            x, y = rng.uniform(0, W), rng.uniform(0, H)
+            out.append(f'<path d="M{x:.0f} {y:.0f} q12 -8 24 0 t24 0" fill="none" stroke="#8fd3f2" '
+                       f'stroke-width="3" stroke-linecap="round" opacity="0.7"/>')
+    else:
+        for i in range(0, H, 80):  # mown or wind-swept stripes
+            out.append(rect(0, i, W, i + 40, s['stripe']))
+        for i in range(60):
+            x, y = rng.uniform(0, W), rng.uniform(0, H)
+            out.append(f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{rng.uniform(6, 16):.0f}" ry="{rng.uniform(3, 8):.0f}" '
+                       f'fill="{s["shade"]}" opacity="0.6"/>')
+    return out
+
+
+def clear_of_roads(x, y, roads, pad):
+    for r in roads:
+        lo, hi = span(r)
+        c = x if r['axis'] == 'v' else y
+        if lo - pad < c < hi + pad:
+            return False
+    return True
+
+
+def scenery(style, roads, rng, railway):
+    out = []
+    for _ in range(400):
+        if len(out) > 28:
+            break
+        x, y = rng.uniform(20, W - 20), rng.uniform(20, H - 20)
+        if not clear_of_roads(x, y, roads, 40) or (railway is not None and abs(y - py(railway)) < 60):
+            continue
+        size = rng.uniform(16, 28)
+        if style == 'grass':
+            out.append(f'<circle cx="{x + 4:.0f}" cy="{y + 6:.0f}" r="{size:.0f}" fill="#2f6b2a" opacity="0.35"/>')
+            out.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{size:.0f}" fill="#3d8f37"/>')
+            out.append(f'<circle cx="{x - size * 0.3:.0f}" cy="{y - size * 0.3:.0f}" r="{size * 0.55:.0f}" fill="#57ad47"/>')
+        elif style == 'snow':
+            out.append(f'<path d="M{x:.0f} {y - size:.0f} L{x + size * 0.7:.0f} {y + size * 0.6:.0f} '
+                       f'L{x - size * 0.7:.0f} {y + size * 0.6:.0f} Z" fill="#2e6b57"/>')
+            out.append(f'<path d="M{x:.0f} {y - size:.0f} L{x + size * 0.35:.0f} {y - size * 0.2:.0f} '
+                       f'L{x - size * 0.35:.0f} {y - size * 0.2:.0f} Z" fill="#ffffff"/>')
+        elif style == 'desert':
+            if rng.random() < 0.5:
+                out.append(f'<rect x="{x - 5:.0f}" y="{y - size:.0f}" width="10" height="{size * 1.6:.0f}" rx="5" fill="#5e9d4a"/>')
+                out.append(f'<path d="M{x - 5:.0f} {y:.0f} h-10 v-12" fill="none" stroke="#5e9d4a" stroke-width="8" stroke-linecap="round"/>')
+            else:
+                out.append(f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{size * 0.8:.0f}" ry="{size * 0.5:.0f}" fill="#b99a70"/>')
+        elif style == 'water' and rng.random() < 0.3:
+            out.append(f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{size:.0f}" ry="{size * 0.4:.0f}" fill="#6fc06a"/>')
+    return out
+
+
+def road_body(r, s, style):
+    lo, hi = span(r)
+    length = W if r['axis'] == 'h' else H
+    out = []
+    if r['bridge']:  # railings and their shadow over the water
+        out.append(along(r, -10, length + 10, lo - 16, hi + 22, '#1f6f99', ' opacity="0.5"'))
+        out.append(along(r, -10, length + 10, lo - 16, hi + 16, '#8b6d4e'))
+    out.append(along(r, -10, length + 10, lo - KERB, hi + KERB, s['kerb']))
+    out.append(along(r, -10, length + 10, lo, hi, '#a9c6d8' if r['iced'] else s['asphalt']))
+    return out
+
+
+def markings(r, roads, rng):
+    lo, hi = span(r)
+    out = []
+    for a, b in free_stretches(r, roads, 0):
+        out.append(along(r, a, b, lo + 5, lo + 9, '#f2f2f2'))
+        out.append(along(r, a, b, hi - 9, hi - 5, '#f2f2f2'))
+        for k in range(1, r['lanes']):
+            c = lo + k * LANE_WIDTH * PPU
+            if r['two_way'] and k * 2 == r['lanes']:
+                out.append(along(r, a, b, c - 5, c - 1, '#ffd21f'))
+                out.append(along(r, a, b, c + 1, c + 5, '#ffd21f'))
+            else:
+                t = a + 10
+                while t < b - 10:
+                    out.append(along(r, t, min(t + 28, b - 10), c - 2, c + 2, '#f2f2f2'))
+                    t += 52
+    if r['iced']:
+        for a, b in free_stretches(r, roads, 40):
+            for _ in range(int((b - a) / 30)):
+                t, c = rng.uniform(a, b - 60), rng.uniform(lo + 10, hi - 10)
+                out.append(along(r, t, t + rng.uniform(20, 60), c, c + 3, '#ffffff', ' opacity="0.8"'))
+    return out
+
+
+def crosswalks(r, roads):
+    """Zebra stripes on this road just outside every crossing."""
+    lo, hi = span(r)
+    out = []
+    for a, b in crossings(r, roads):
+        for edge, step in ((a - 34, 1), (b + 10, 1)):
+            c = lo + 8
+            while c < hi - 14:
+                out.append(along(r, edge, edge + 24, c, c + 12, '#ffffff', ' opacity="0.9"'))
+                c += 22 * step
+    return out
+
+
+def crossing_boxes(roads, s):
+    out = []
+    for r in roads:
+        if r['axis'] != 'h':
+            continue
+        for o in roads:
+            if o['axis'] == 'v':
+                (x0, x1), (y0, y1) = span(o), span(r)
+                iced = r['iced'] and o['iced']
+                out.append(rect(x0, y0, x1, y1, '#a9c6d8' if iced else s['asphalt']))
+    return out
+
+
+def railway(at):
+    y = py(at)
+    out = [rect(0, y - 34, W, y + 34, '#9c9183'), rect(0, y - 34, W, y - 28, '#7d7366'), rect(0, y + 28, W, y + 34, '#7d7366')]
+    for x in range(-8, W + 8, 22):
+        out.append(rect(x, y - 26, x + 12, y + 26, '#6b4f35'))
+    for rail in (-14, 14):
+        out.append(rect(0, y + rail - 3, W, y + rail + 3, '#c8ccd0'))
+    return out
+
+
+def board_svg(board_id, board):
+    rng = random.Random(board_id)
+    style, roads = board['style'], board['roads']
+    s = STYLES[style]
+    rail = board.get('railway')
+    parts = ground(style, rng) + scenery(style, roads, rng, rail)
+    if rail is not None:
+        parts += railway(rail)
+    for r in sorted(roads, key=lambda r: r['axis'] != 'h'):
+        parts += road_body(r, s, style)
+    parts += crossing_boxes(roads, s)
+    for r in roads:
+        parts += markings(r, roads, rng) + crosswalks(r, roads)
+    body = '\n  '.join(parts)
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n'
+            f'  {body}\n</svg>\n')
+
+
+SPRITES = {
+    # The flash over a goal line when a vehicle scores.
+    'lineHighligh': '''<svg xmlns="http://www.w3.org/2000/svg" width="200" height="24" viewBox="0 0 200 24">
+  <defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">
+    <stop offset="0" stop-color="#fff59d" stop-opacity="0.2"/><stop offset="0.5" stop-color="#ffee58"/>
+    <stop offset="1" stop-color="#fff59d" stop-opacity="0.2"/></linearGradient></defs>
+  <rect x="0" y="0" width="200" height="24" rx="12" fill="url(#g)"/>
+  <rect x="6" y="9" width="188" height="6" rx="3" fill="#ffffff"/>
+</svg>
+''',
+    # The resting goal line between flashes.
+    'lineInactive': '''<svg xmlns="http://www.w3.org/2000/svg" width="200" height="24" viewBox="0 0 200 24">
+  <g fill="#ffffff" opacity="0.55">
+    <rect x="2" y="8" width="28" height="8" rx="4"/><rect x="42" y="8" width="28" height="8" rx="4"/>
+    <rect x="86" y="8" width="28" height="8" rx="4"/><rect x="130" y="8" width="28" height="8" rx="4"/>
+    <rect x="170" y="8" width="28" height="8" rx="4"/></g>
+</svg>
+''',
+    # Blinks when a train comes.
+    'dangerArrow': '''<svg xmlns="http://www.w3.org/2000/svg" width="120" height="120" viewBox="0 0 120 120">
+  <path d="M60 8 L114 104 H6 Z" fill="#b71c1c" stroke="#ffffff" stroke-width="8" stroke-linejoin="round"/>
+  <rect x="52" y="38" width="16" height="38" rx="8" fill="#ffffff"/>
+  <circle cx="60" cy="90" r="8" fill="#ffffff"/>
+</svg>
+''',
+}
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for board_id, board in BOARDS.items():
+        with open(os.path.join(OUT, f'road_{board_id}.svg'), 'w') as f:
+            f.write(board_svg(board_id, board))
+    for name, svg in SPRITES.items():
+        with open(os.path.join(OUT, name + '.svg'), 'w') as f:
+            f.write(svg)
+
+
+if __name__ == '__main__':
+    main()
