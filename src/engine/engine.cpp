@@ -14,6 +14,7 @@ Engine::Engine(Options options)
       previous_(current) {
   AddSystem(Slot::Physics, [this](double deltaTime) { physicsWorld_.Step(deltaTime); });
   AddSystem(Slot::Tweens, [this](double deltaTime) { tweens_.Step(deltaTime); });
+  AddSystem(Slot::Tweens, [this](double) { audio_.Step(Clock::kStep); });  // sound ignores the time scale
   AddDestroyListener([this](GameObject& object) { tweens_.KillAll(object, false); });
   scene_ = std::make_unique<Scene>(*this, "main");
   current = this;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/physics.h"
@@ -42,6 +43,7 @@ class Engine {
   Invoker& invoker() { return invoker_; }
   Random& random() { return random_; }
   Resources& resources() { return resources_; }
+  Audio& audio() { return audio_; }
   PointerRouter& pointer() { return pointer_; }
   Scene& scene() { return *scene_; }
   // Puts a new, empty scene on stage; the old one is destroyed.
@@ -74,6 +76,7 @@ class Engine {
   Invoker invoker_;
   Random random_;
   Resources resources_;
+  Audio audio_{resources_};  // outlives the scenes, whose sources it serves
   PointerRouter pointer_;
   TweenEngine tweens_;
   Physics physicsWorld_{*this};  // outlives the scenes, whose bodies it holds

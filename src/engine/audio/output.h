@@ -1,0 +1,44 @@
+#pragma once
+// Where sources sound: an OpenAL device, or nowhere. Without a device a voice
+// still keeps its place in the clip, so a run plays the same with or without one.
+#include <memory>
+#include <string>
+
+#include "engine/audio/clip.h"
+
+namespace engine {
+
+// One source's channel on the output.
+class Voice {
+ public:
+  virtual ~Voice() = default;
+  // Stops and goes back to the start of the new clip (none: silence).
+  virtual void SetClip(const Clip* clip) = 0;
+  virtual void SetGain(float gain) = 0;
+  virtual void SetPitch(float pitch) = 0;
+  virtual void SetLoop(bool loop) = 0;
+  // Stops and goes back to the start.
+  virtual void Rewind() = 0;
+  // Sounds on from where it is, or holds there.
+  virtual void SetRunning(bool running) = 0;
+  // Reached the end of a clip that does not loop.
+  virtual bool Ended() const = 0;
+  // Seconds into the clip.
+  virtual double Time() const = 0;
+  // Real time passing; a device keeps its own time and ignores it.
+  virtual void Advance(double seconds) = 0;
+};
+
+class AudioOutput {
+ public:
+  virtual ~AudioOutput() = default;
+  virtual std::unique_ptr<Voice> NewVoice() = 0;
+  virtual void SetMasterGain(float gain) = 0;
+  virtual bool silent() const = 0;
+};
+
+std::unique_ptr<AudioOutput> MakeSilentOutput();
+// The default OpenAL device; null with the reason in problem when none opens.
+std::unique_ptr<AudioOutput> OpenDeviceOutput(std::string& problem);
+
+}  // namespace engine
