@@ -21,6 +21,8 @@ constexpr const char* kHelp =
     "  --report FILE|-       write a JSON report of the run at exit (- for standard output)\n"
     "  --lang CODE           the system language for this run, e.g. ja or zh_TW (default: the\n"
     "                        locale of LC_ALL, LC_MESSAGES or LANG)\n"
+    "  --autoplay            a bot plays: it taps vehicles as a returning player would\n"
+    "  --board ID            play on board ID instead of the current level's\n"
     "  --help                show this text\n";
 
 template <class Number>
@@ -65,6 +67,12 @@ std::variant<Options, Help, UsageError> ParseCommandLine(const std::vector<std::
          return v.size() > 4 && v.substr(v.size() - 4) == ".png";
        }},
       {"--report", [&](const std::string& v) { options.report = v; return !v.empty(); }},
+      {"--board", [&](const std::string& v) {
+         int id;
+         if (!ParseNumber(v, id) || id < 0) return false;
+         options.board = id;
+         return true;
+       }},
       {"--lang", [&](const std::string& v) { options.language = v; return !v.empty(); }},
   };
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -72,6 +80,10 @@ std::variant<Options, Help, UsageError> ParseCommandLine(const std::vector<std::
     if (argument == "--help" || argument == "-h") return Help{kHelp};
     if (argument == "--headless") {
       options.headless = true;
+      continue;
+    }
+    if (argument == "--autoplay") {
+      options.autoplay = true;
       continue;
     }
     auto it = withValue.find(argument);

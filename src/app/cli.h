@@ -24,7 +24,9 @@ struct Options {
   std::vector<Tap> taps;
   std::filesystem::path screenshot;
   std::string report;  // file path, "-" for stdout, empty for none
-  std::optional<std::string> language;  // the system language this run reports, as a locale name
+  std::optional<std::string> language;
+  bool autoplay = false;        // the bot taps the vehicles
+  std::optional<int> board;     // the board id to play on instead of the level's  // the system language this run reports, as a locale name
 };
 
 struct Help {

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <iostream>
+#include <optional>
 
+#include "app/autoplay.h"
 #include "app/run_report.h"
 #include "engine/backend/backend.h"
 #include "engine/core/log.h"
@@ -37,9 +39,12 @@ int Run(const Options& options, Game& game) {
       std::cerr << "zoomtown: " << problem.what() << " (use --headless to run without a window)\n";
       return 1;
     }
+    engine.audio().OpenDevice();
   }
   game.Boot(engine);
 
+  std::optional<Autoplay> bot;
+  if (options.autoplay) bot.emplace();
   RunReport report;
   report.seed = options.seed;
   bool quit = false;
@@ -56,6 +61,7 @@ int Run(const Options& options, Game& game) {
       events.pointer.push_back(AtTap(engine::PointerEvent::Kind::Down, tap));
       events.pointer.push_back(AtTap(engine::PointerEvent::Kind::Up, tap));
     }
+    if (bot) bot->Decide(engine.scene(), events.pointer);
     const auto updateStart = Clock::now();
     engine.Step(events.pointer);
     report.update.Add(MicrosSince(updateStart));

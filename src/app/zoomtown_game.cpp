@@ -8,22 +8,49 @@
 #include "game/settings_switches.h"
 #include "game/scene/game_scene.h"
 #include "persistence/data_manager.h"
+#include "persistence/pd.h"
+#include "progression/meter_manager.h"
+#include "traffic/board_base.h"
+#include "traffic/car_manager.h"
 
 namespace app {
+namespace {
+
+// Where the level stands; a level-select replay has no goal.
+void ReportLevel(const Core& c, nlohmann::json& out) {
+  out["goal"] = gv::levelSelectActive == -1 ? nlohmann::json(gv::GetPointsRequired()) : nlohmann::json();
+  out["meterFill"] = c.meterManager->fill->transform().localScale.x;
+  out["levelIsComplete"] = gv::levelIsComplete;
+  out["cashCollectedThisLevel"] = gv::cashCollectedThisLevel;
+}
+
+}  // namespace
 
 void ZoomtownGame::Boot(engine::Engine& engine) {
   engine_ = &engine;
   gv::ResetForNewGame();
   DVR::Reset();
   DataManager::SetDataFolder(dataDir_);
+  if (setup_.returningPlayer) MarkFirstPlayDone();
   const auto dataFolder = DataManager::DataFolder();
   ApplySettings(platform::LoadSettings(engine.resources().root(), dataFolder ? *dataFolder : ""));
   engine.scenes().Register(0, "Loader", BuildLoaderScene);
   engine.scenes().Register(1, "Game", [this](engine::Scene& scene) {
-    BuildGameScene(scene);
-    BuildDemoScreen(scene, demoClicks_);
+    Core& built = BuildGameScene(scene);
+    if (setup_.board) built.carManager->boardOverride = *setup_.board;
+    // The demo screen would cover the board and catch the taps meant for vehicles.
+    if (!setup_.board && !setup_.returningPlayer) BuildDemoScreen(scene, demoClicks_);
   });
   engine.scenes().LoadNow(0);
+}
+
+void ZoomtownGame::MarkFirstPlayDone() {
+  SaveData record;
+  pd::Bind(&record);
+  DataManager::Load();
+  record.firstOpen = false;
+  DataManager::Save();
+  pd::Bind(nullptr);
 }
 
 Core* ZoomtownGame::core() const { return gv::core; }
@@ -40,6 +67,18 @@ void ZoomtownGame::OnQuit() {
   if (Core* c = core()) c->OnApplicationQuit();
 }
 
+void ZoomtownGame::ReportTraffic(const Core& c, nlohmann::json& out) {
+  out["board"] = c.activeBoard ? nlohmann::json(c.activeBoard->boardID) : nlohmann::json();
+  out["score"] = gv::score;
+  if (!c.carManager) return;
+  const TrafficStats& stats = c.carManager->stats;
+  out["crossings"] = stats.crossings;
+  out["crashes"] = stats.crashes;
+  out["vehiclesSent"] = stats.sent;
+  out["taps"] = stats.taps;
+  out["firstCrashTime"] = stats.firstCrashTime < 0 ? nlohmann::json() : nlohmann::json(stats.firstCrashTime);
+}
+
 void ZoomtownGame::Report(nlohmann::json& out) const {
   out["scene"] = engine_->scene().name();
   const auto savePath = DataManager::SaveFilePath();
@@ -49,6 +88,8 @@ void ZoomtownGame::Report(nlohmann::json& out) const {
     out["saveRecord"] = OutcomeName(c->loadOutcome.kind);
     out["tutorialState"] = c->tutorialState;
     out["language"] = c->saveData.activeLanguage;
+    ReportTraffic(*c, out);
+    ReportLevel(*c, out);
   }
 }
 

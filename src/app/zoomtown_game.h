@@ -2,6 +2,7 @@
 // The game as the runner runs it: the loader scene first, the game scene
 // loaded behind it, the application's hooks handed to the controller.
 #include <filesystem>
+#include <optional>
 
 #include "app/game.h"
 
@@ -9,9 +10,16 @@ class Core;
 
 namespace app {
 
+// How a run starts when the command line asks for more than a launch.
+struct PlaySetup {
+  std::optional<int> board;      // play this board instead of the level's
+  bool returningPlayer = false;  // the first-play tutorial counts as done
+};
+
 class ZoomtownGame : public Game {
  public:
-  explicit ZoomtownGame(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {}
+  explicit ZoomtownGame(std::filesystem::path dataDir, PlaySetup setup = {})
+      : dataDir_(std::move(dataDir)), setup_(setup) {}
   void Boot(engine::Engine& engine) override;
   void OnPause(bool isPaused) override;
   void OnFocus(bool focus) override;
@@ -20,7 +28,11 @@ class ZoomtownGame : public Game {
 
  private:
   Core* core() const;
+  // Writes the saved record back with the first play done.
+  static void MarkFirstPlayDone();
+  static void ReportTraffic(const Core& c, nlohmann::json& out);
   std::filesystem::path dataDir_;
+  PlaySetup setup_;
   engine::Engine* engine_ = nullptr;
   int demoClicks_ = 0;
 };

@@ -54,6 +54,10 @@ class gv {
   // language that was showing (English when none was yet).
   static void SetLanguage(std::string _str);
 
+  // The current level's board and points goal (gv_levels.cpp).
+  static std::int32_t GetBoardID();
+  static std::int32_t GetPointsRequired();
+
   // Every field back to its start value. Only for tests and the boot of a
   // new game: within a game the state is never reset as a whole.
   static void ResetForNewGame() { values_ = GvStartValues{}; }

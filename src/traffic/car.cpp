@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/polygon_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/resources/sprite_shape.h"
@@ -22,6 +23,7 @@
 #include "traffic/car_lane_rules.h"
 #include "traffic/car_manager.h"
 #include "traffic/car_spawn.h"
+#include "traffic/crash_static.h"
 #include "ui/display/base_obj.h"
 #include "ui/util/util.h"
 
@@ -66,6 +68,7 @@ void Car::SetRandomCar(int forcedCar) {
   renderer->sprite = sprite;
   car->trans()->SetSize(engine::SpritePixelSize(engine().resources(), sprite) * engine::Image::kUnitsPerPixel);
   CloseCollider->enabled = true;
+  bodyShape->enabled = true;
   LoadBodyShape(sprite);
 }
 
@@ -90,6 +93,7 @@ void Car::BeginCar(int _carID, CarSpawn* carSpawnData, float carSpeed) {
   body->SetVelocity({spawnData->velocityX * carSpeed, spawnData->velocityY * carSpeed});
   savedVelocity = body->velocity();
   direction = spawnData->direction;
+  KeepSensorToVehicles();
   hasGivenPoint = false;
   crashed = false;
   wasTapped = false;
@@ -97,6 +101,17 @@ void Car::BeginCar(int _carID, CarSpawn* carSpawnData, float carSpeed) {
   body->SetAngularDrag(0);
   body->SetAngularVelocity(0);
   disableTap = false;
+}
+
+void Car::KeepSensorToVehicles() {
+  BoardBase* board = ActiveBoard();
+  if (!board) return;
+  std::vector<CrashStatic*> hazards;
+  board->gameObject().GetComponentsInChildren(hazards, true);
+  for (CrashStatic* hazard : hazards)
+    for (const auto& component : hazard->gameObject().components())
+      if (auto* collider = dynamic_cast<engine::Collider*>(component.get()))
+        engine::Physics::IgnoreCollision(*CloseCollider, *collider);
 }
 
 bool Car::OnBoosterLane() const {

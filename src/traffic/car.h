@@ -68,4 +68,6 @@ class Car : public engine::Component, public engine::ContactListener {
   bool OnBoosterLane() const;
   bool OnTurningLane() const;
   void LoadBodyShape(const std::string& sprite);
+  // The near-miss sensor meets vehicles only: hazards are the body's business.
+  void KeepSensorToVehicles();
 };

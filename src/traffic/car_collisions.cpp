@@ -2,12 +2,14 @@
 // nothing; and the crash outcome every crash goes through.
 #include "engine/engine.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/polygon_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/graphic.h"
 #include "game/core/core.h"
 #include "game/gv.h"
 #include "platform/services/haptics.h"
+#include "progression/meter_manager.h"
 #include "traffic/board_base.h"
 #include "traffic/car.h"
 #include "traffic/car_manager.h"
@@ -31,9 +33,14 @@ bool InCentralArea(BaseObj& car) {
 
 bool IsHole(const CrashStatic& hazard) { return hazard.CrashType == CrashStatic::kHole; }
 
-// Colour and scale of the vehicle's picture sink over `seconds`.
-void Sink(engine::GameObject& vehicle, engine::Image& picture, engine::Color colour, engine::Vec3 scale,
-          float seconds) {
+// Colour and scale of the vehicle's picture sink over `seconds`. What goes
+// down a hole touches nothing more; its shapes would shrink below what the
+// physics engine can hold.
+void Sink(Car& car, engine::Color colour, engine::Vec3 scale, float seconds) {
+  car.bodyShape->enabled = false;
+  car.CloseCollider->enabled = false;
+  engine::GameObject& vehicle = car.gameObject();
+  engine::Image& picture = *car.renderer;
   engine::TweenEngine& tweens = vehicle.scene().engine().tweens();
   tweens.ColorValue(&vehicle, picture.color, colour, seconds, [&picture](engine::Color c) { picture.color = c; });
   const engine::Vec3 from = vehicle.transform().localScale;
@@ -48,7 +55,7 @@ void Sink(engine::GameObject& vehicle, engine::Image& picture, engine::Color col
 void Car::OnTriggerEnter(engine::Collider& other) {
   if (Car* w = other.gameObject().GetComponent<Car>()) {
     if (w->direction == direction) return;
-    // Waiting for the star meter: MeterManager.TriggerCloseCall().
+    if (gv::core) gv::core->meterManager->TriggerCloseCall();
     CloseCollider->enabled = false;
     return;
   }
@@ -59,7 +66,7 @@ void Car::HandleTrigger(engine::Collider& collider) {
   if (crashed) return;
   auto* hazard = collider.gameObject().GetComponent<CrashStatic>();
   if (!hazard) return;
-  if (IsHole(*hazard)) Sink(gameObject(), *renderer, Util::GetColor("282514", 1), {0, 0.2f, 0}, 2);
+  if (IsHole(*hazard)) Sink(*this, Util::GetColor("282514", 1), {0, 0.2f, 0}, 2);
   CrashResult();
 }
 
@@ -96,13 +103,13 @@ void Car::OnCollisionEnter(const engine::Collision& collision) {
 void Car::HandleStatic(engine::GameObject& hazardObject) {
   if (crashed) return;
   CrashStatic& hazard = *hazardObject.GetComponent<CrashStatic>();
-  if (IsHole(hazard)) Sink(gameObject(), *renderer, Util::GetColor("000000", 1), {0, 0, 0}, 3);
+  if (IsHole(hazard)) Sink(*this, Util::GetColor("000000", 1), {0, 0, 0}, 3);
   else hazard.Flash();
   CrashResult();
 }
 
 void Car::CrashResult() {
-  // Waiting for the star meter: MeterManager.KillCloseCall().
+  if (gv::core) gv::core->meterManager->KillCloseCall();
   body->SetDrag(kCrashDrag);
   body->SetAngularDrag(1);
   body->SetConstraints(engine::kConstraintsNone);

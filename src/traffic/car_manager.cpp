@@ -1,7 +1,6 @@
 #include "traffic/car_manager.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "engine/engine.h"
 #include "engine/scene/game_object.h"
@@ -9,6 +8,7 @@
 #include "game/core/core.h"
 #include "game/gv.h"
 #include "persistence/pd.h"
+#include "progression/meter_manager.h"
 #include "traffic/board_base.h"
 #include "traffic/car.h"
 #include "ui/util/util.h"
@@ -40,10 +40,7 @@ void CarManager::MakeCars(int _amt) {
 
 std::int32_t CarManager::LevelBoardID() const {
   if (boardOverride != -1) return boardOverride;
-  // Waiting for the level goals: gv.GetBoardID() maps levels to boards.
-  const std::vector<int>& boards = gv::core->boards;
-  if (boards.empty()) throw std::logic_error("Core.boards lists no board");
-  return boards[static_cast<std::size_t>(pd::saveData().activeLevel) % boards.size()];
+  return gv::GetBoardID();
 }
 
 void CarManager::SetupIntersectionDetails() {
@@ -58,7 +55,8 @@ void CarManager::SetupIntersectionDetails() {
   if (newBoard.logo) newBoard.logo->SetActive(false);
   newBoard.TurnOffSpawners();
   if (newBoard.weatherEffect) newBoard.weatherEffect->SetActive(true);
-  // Waiting for the star meter: MeterManager.ResetMeter() and UpdateMeter().
+  gv::core->meterManager->ResetMeter();
+  gv::core->meterManager->UpdateMeter();
   pd::save();
 }
 
@@ -142,5 +140,6 @@ void CarManager::SetupIntersection(int) {
   DelayedSend();
   SetupIntersectionDetails();
   AllowCollisionTrigger();
-  // Waiting for the star meter: MeterManager.UpdateMeter(). Waiting for sound: Core.RestartMusic().
+  gv::core->meterManager->UpdateMeter();
+  // Waiting for sound: Core.RestartMusic().
 }

@@ -21,8 +21,9 @@ struct CarSenderValues {
   // A moving target: the press itself is the tap.
   bool reportOnPress = true;
   int sortingOrder = 0;  // above the board's art
-  // The near-miss sensor, in the vehicle's unscaled units: a margin around the body.
-  engine::Vec2 closeSize{1.1f, 0.8f};
+  // The near-miss sensor, in the vehicle's unscaled units: about 0.15 world
+  // units around the body of a vehicle of the usual size.
+  engine::Vec2 closeSize{1.35f, 1.05f};
   unsigned constraints = engine::kFreezeRotation;
 };
 constexpr CarSenderValues kValues{};

@@ -95,7 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--screenshot", "shot.jpg"}, "shot.jpg"},
                       BadLine{{"--screenshot", "shot.png.txt"}, "shot.png.txt"},
                       BadLine{{"--screenshot"}, "--screenshot"}, BadLine{{"--report", ""}, "--report"},
-                      BadLine{{"--data-dir", ""}, "--data-dir"}, BadLine{{"--frames", "10", "--x"}, "--x"}));
+                      BadLine{{"--data-dir", ""}, "--data-dir"}, BadLine{{"--frames", "10", "--x"}, "--x"},
+                      BadLine{{"--board"}, "--board"}, BadLine{{"--board", "-3"}, "-3"},
+                      BadLine{{"--board", "ten"}, "ten"}, BadLine{{"--autoplay", "1"}, "1"}));
 
 }  // namespace
 
@@ -104,4 +106,12 @@ TEST(CliTest, LangSetsTheSystemLanguageOfTheRun) {
   EXPECT_EQ(Parsed({"--lang", "zh_TW"}).language, "zh_TW");
   EXPECT_TRUE(std::holds_alternative<app::UsageError>(app::ParseCommandLine({"--lang", ""})));
   EXPECT_TRUE(std::holds_alternative<app::UsageError>(app::ParseCommandLine({"--lang"})));
+}
+
+TEST(CliTest, AutoplayAndBoardChooseHowTheRunIsPlayed) {
+  EXPECT_FALSE(Parsed({}).autoplay);
+  EXPECT_FALSE(Parsed({}).board.has_value());
+  const app::Options options = Parsed({"--autoplay", "--board", "12"});
+  EXPECT_TRUE(options.autoplay);
+  EXPECT_EQ(options.board, 12);
 }

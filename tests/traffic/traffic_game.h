@@ -57,7 +57,9 @@ struct StartOptions {
   std::int64_t gameEasierOnLoss = 0;
   std::int64_t crashLessOnLoss = 0;
   bool didLose = false;
-  int activeLevel = 1;  // not the first level, whose close calls are scripted
+  // Not the first level, whose close calls are scripted, and one whose goal
+  // (11240 points) no test reaches: a full meter ends the sends.
+  int activeLevel = 300;
 };
 
 struct Send {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/particles/particle_system.h"
+#include "engine/render/draw_particles.h"
 #include "engine/render/draw_quad.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/game_object.h"
@@ -66,6 +68,8 @@ void Renderer::Draw(const Scene& scene) {
     const RectTransform* rect = item.graphic->gameObject().rectTransform();
     if (auto* image = dynamic_cast<const Image*>(item.graphic)) DrawImage(*image, space * item.world, rect);
     else if (auto* text = dynamic_cast<const Text*>(item.graphic)) DrawText(*text, space * item.world, rect);
+    else if (auto* effect = dynamic_cast<const ParticleSystem*>(item.graphic); effect && !effect->particles().empty())
+      if (const Texture* sprite = sprites_.Get(effect->settings().sprite)) DrawParticles(target_, *sprite, *effect, item, space);
   }
   SDL_RenderSetClipRect(target_, nullptr);
   texts_.EndFrame();

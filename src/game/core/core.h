@@ -3,8 +3,8 @@
 // core_startup.cpp (the start-up sequence), core_hooks.cpp (per-frame,
 // pause, focus and quit), core_commands.cpp (what buttons report),
 // core_language.cpp (texts and pictures that follow the language),
-// core_run.cpp (the end of a run and the retry), core_feedback.cpp (what a
-// crossing shows).
+// core_run.cpp (the end of a run and the retry), core_level.cpp (a completed
+// level), core_feedback.cpp (what a crossing shows).
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -18,6 +18,7 @@
 
 class BoardBase;
 class CarManager;
+class MeterManager;
 
 class Core : public engine::Component, public ButtonController {
  public:
@@ -53,6 +54,7 @@ class Core : public engine::Component, public ButtonController {
   bool gameIsOver = false;
   std::vector<int> boards;  // board ids of the regular levels in play order
   CarManager* carManager = nullptr;  // set in the scene
+  MeterManager* meterManager = nullptr;  // set in the scene
   BoardBase* activeBoard = nullptr;  // the board on screen, set by the dispatcher
   int debugCount = 0;
 
@@ -74,6 +76,8 @@ class Core : public engine::Component, public ButtonController {
 
   // Run lifecycle (core_run.cpp).
   void GameEnd();
+  // The meter is full (core_level.cpp).
+  void LevelCompleted();
   void PostRetry();
   void ContinueRetry();
 

@@ -6,6 +6,7 @@
 #include "game/gv.h"
 #include "persistence/pd.h"
 #include "progression/cars.h"
+#include "progression/meter_manager.h"
 #include "traffic/board_base.h"
 
 namespace {
@@ -29,7 +30,7 @@ void Core::SendCash(engine::GameObject&, int _id, const std::string&) {
     gv::cashCollectedThisLevel += value;
     // Waiting for the score feedback: SpawnText floats the amount over the vehicle.
   }
-  // Waiting for the star meter: meterManager.UpdateMeter().
+  meterManager->UpdateMeter();
 }
 
 void Core::FlashLine(const std::string& direction) {

@@ -4,6 +4,8 @@
 #include "game/gv.h"
 #include "localization/languages.h"
 #include "localization/localizer.h"
+#include "progression/meter_manager.h"
+#include "ui/display/txt.h"
 #include "ui/util/util.h"
 
 namespace {
@@ -53,6 +55,7 @@ void Core::LocalizeMisc() {
   for (const FixedText& fixed : kFixedTexts) Bind(this->*fixed.screen, fixed.path, fixed.key, fixed.num);
   for (engine::Text* excellent : {tutorialExcellent, tutorialExcellentShadow})
     if (excellent) Localizer::str(*excellent, "excellent");
+  Localizer::str(*meterManager->niceTxt->txt, "close");
   Bind(languagePopup ? &languagePopup->gameObject() : nullptr, "languageTitle", "languageButton");
   SetLocImages();
   // Waiting for the garage: GarageBtn.LocalizeMe on every entry.

@@ -7,6 +7,7 @@
 #include "persistence/pd.h"
 #include "platform/services/advertising.h"
 #include "platform/services/analytics.h"
+#include "progression/meter_manager.h"
 #include "traffic/board_base.h"
 #include "traffic/car_manager.h"
 #include "ui/tween/t.h"
@@ -78,7 +79,7 @@ void Core::LoadComplete() {
   // Waiting for the score feedback: SetCashLinesActive.
   gv::SetLanguage(saveData.firstOpen ? Localizer::DecideLanguage() : saveData.activeLanguage);
   if (saveData.firstOpen) {
-    // Waiting for the star meter: hide it.
+    meterManager->starMeter->SetActive(false);
     if (MaxOverlay) Hide(MaxOverlay->Find("questionButton"));
     tutorialState = 0;
     // Waiting for the tutorial: TutorialBegin after 2.3 s.

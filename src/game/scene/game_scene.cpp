@@ -7,6 +7,7 @@
 #include "game/load_screen.h"
 #include "game/scene/fixed_texts.h"
 #include "game/scene/language_popup_screen.h"
+#include "game/scene/star_meter_screen.h"
 #include "localization/fonts.h"
 #include "traffic/board_file/board_loader.h"
 #include "traffic/car_manager.h"
@@ -65,6 +66,7 @@ Core& BuildGameScene(engine::Scene& scene) {
   // The board's space is the world's: vehicles compare their board position with world positions.
   engine::GameObject& gameBoard = scene.CreateObject("GameBoard");
   core.carManager = &gameBoard.AddComponent<CarManager>();
+  core.meterManager = &BuildStarMeter(ScreenCanvas(scene, "StarMeter", 5));
 
   engine::GameObject& overlay = ScreenCanvas(scene, "MaxOverlay", 10);
   BaseButton& help = Util::MakeButton(&overlay, "help", "backBtn");

@@ -1,0 +1,46 @@
+#pragma once
+// A bot that plays through the player's pointer path. It sees what a player
+// sees: where the vehicles on screen are and how they move. It brakes the
+// vehicle that would otherwise run into another and lets it go once its way
+// is clear; what it braked is its own memory, not the game's.
+#include <map>
+#include <set>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/input/pointer.h"
+
+namespace engine {
+class Scene;
+}
+class Car;
+
+namespace app {
+
+class Autoplay {
+ public:
+  // Presses (and releases) for this frame, in frame units.
+  void Decide(const engine::Scene& scene, std::vector<engine::PointerEvent>& out);
+
+ private:
+  struct Seen {
+    const Car* car;
+    engine::Vec2 position, velocity;
+  };
+  // The earliest time within the horizon at which the two, moving at va and
+  // vb, would touch; a negative number when they would not.
+  static float Conflict(const Seen& a, engine::Vec2 va, const Seen& b, engine::Vec2 vb, float horizon);
+  static void Press(engine::Vec2 at, std::vector<engine::PointerEvent>& out);
+  struct Braked {
+    engine::Vec2 velocity;  // what it had when the bot braked it
+    unsigned frame;
+  };
+  std::map<const Car*, Braked> braked_;
+  // Vehicles a tap did not stop (they get a push or turn instead).
+  std::set<const Car*> unstoppable_;
+  // Frame of the bot's last tap on a vehicle, so a tap takes effect before the next.
+  std::map<const Car*, unsigned> lastTap_;
+  unsigned frame_ = 0;
+};
+
+}  // namespace app

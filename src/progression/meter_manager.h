@@ -1,0 +1,40 @@
+#pragma once
+// The star meter of the play screen: the bar from this level's number to the
+// next, the run's points, the level's cash and the close-call flash. When the
+// points reach the level's goal it celebrates and hands over to the controller.
+#include "engine/scene/component.h"
+
+class BaseObj;
+class Txt;
+
+class MeterManager : public engine::Component {
+ public:
+  // Set in the scene.
+  engine::GameObject* starMeter = nullptr;  // the whole meter; shown and hidden by the controller
+  engine::GameObject* meterFill = nullptr;  // the bar group, regular play
+  engine::GameObject* meterCount = nullptr;  // the counter group, level-select replay
+  Txt* meterScore = nullptr;
+  BaseObj* EndCircle = nullptr;
+  Txt* startTxt = nullptr;
+  Txt* endTxt = nullptr;
+  Txt* cashScoreTxt = nullptr;
+  Txt* niceTxt = nullptr;
+  BaseObj* fill = nullptr;  // its horizontal scale is the progress
+  engine::GameObject* popper0 = nullptr;
+  engine::GameObject* popper1 = nullptr;
+  engine::GameObject* popper2 = nullptr;
+
+  void ResetMeter();
+  void UpdateMeter();
+  void TriggerCloseCall();
+  void DelayedCloseCall();
+  void KillCloseCall();
+  void FirePopper0();
+  void FirePopper1();
+  void FirePopper2();
+
+ private:
+  void PopCash();
+  void CompleteLevel();
+  void FirePopper(engine::GameObject* popper);
+};

@@ -1,0 +1,69 @@
+// Whole headless runs of a returning player on committed boards: left alone
+// the traffic crashes, the bot keeps it apart, and the report tells the run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/cli.h"
+#include "app/runner.h"
+#include "app/zoomtown_game.h"
+#include "engine/resources/resources.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+constexpr std::uint64_t kOneMinute = 3600;  // frames
+
+struct Played {
+  int status;
+  nlohmann::json report;
+};
+
+Played Play(int board, bool autoplay, std::uint64_t frames, std::uint64_t seed = 1) {
+  testing_support::TempFolder folder;
+  app::Options options;
+  options.headless = true;
+  options.dataDir = folder.path();
+  options.frames = frames;
+  options.seed = seed;
+  options.autoplay = autoplay;
+  options.report = (folder.path() / "report.json").string();
+  app::ZoomtownGame game(options.dataDir, {board, true});
+  const int status = app::Run(options, game);
+  std::ifstream in(options.report);
+  return {status, in ? nlohmann::json::parse(in) : nlohmann::json()};
+}
+
+// The boards of the committed set, in play order.
+std::vector<int> CommittedBoards() {
+  std::ifstream in(engine::Resources::DefaultRoot() / "boards" / "play_order.json");
+  return nlohmann::json::parse(in).at("boards").get<std::vector<int>>();
+}
+
+TEST(TrafficRun, LeftAloneTheTrafficOfABoardWithForcedPairsCrashesWithinAMinute) {
+  const Played run = Play(10, false, kOneMinute);
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.report.at("board"), 10);
+  EXPECT_EQ(run.report.at("taps"), 0);
+  ASSERT_GE(run.report.at("crashes").get<int>(), 2) << "a crash takes two vehicles";
+  EXPECT_GT(run.report.at("firstCrashTime").get<double>(), 0);
+  EXPECT_LE(run.report.at("firstCrashTime").get<double>(), 60);
+}
+
+TEST(TrafficRun, TheBotKeepsEveryCommittedBoardFreeOfCrashesForAMinute) {
+  for (int board : CommittedBoards()) {
+    const Played run = Play(board, true, kOneMinute);
+    ASSERT_EQ(run.status, 0) << "board " << board;
+    const nlohmann::json& r = run.report;
+    EXPECT_EQ(r.at("board"), board);
+    EXPECT_EQ(r.at("crashes"), 0) << "board " << board << " first crash at " << r.at("firstCrashTime");
+    EXPECT_TRUE(r.at("firstCrashTime").is_null()) << "board " << board;
+    EXPECT_GT(r.at("vehiclesSent").get<int>(), 10) << "board " << board;
+    EXPECT_LE(r.at("crossings").get<int>(), r.at("vehiclesSent").get<int>()) << "board " << board;
+  }
+}
+
+}  // namespace

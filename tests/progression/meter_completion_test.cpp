@@ -1,0 +1,115 @@
+#include <string>
+
+#include "engine/core/log.h"
+#include "progression/meter_fixture.h"
+
+namespace meter_test {
+namespace {
+
+const engine::Color kGreen = Util::GetColor("4ACB1D", 1);
+const engine::Color kGrey = Util::GetColor("67696A", 1);
+const engine::Color kGold = Util::GetColor("FFE719", 1);
+const engine::Color kWhite = Util::GetColor("FFFFFF", 1);
+
+TEST_F(MeterTest, TheBarIsTheShareOfTheGoalAndNeverMoreThanFull) {
+  struct FillCase {
+    int score;
+    float fill;
+    engine::Color circle, number;
+  };
+  const FillCase cases[] = {
+      {0, 0, kGrey, kWhite},       // 0 / 20
+      {5, 0.25f, kGrey, kWhite},   // 5 / 20
+      {19, 0.95f, kGrey, kWhite},  // 19 / 20
+      {20, 1, kGreen, kGold},      // the goal
+      {35, 1, kGreen, kGold},      // past the goal: still full
+  };
+  for (const FillCase& c : cases) {
+    gv::levelIsComplete = false;
+    Score(c.score);
+    EXPECT_FLOAT_EQ(Fill(), c.fill) << "score " << c.score;
+    EXPECT_EQ(meter->EndCircle->_img->color, c.circle) << "score " << c.score;
+    EXPECT_EQ(TextColour(*meter->endTxt), c.number) << "score " << c.score;
+    EXPECT_EQ(meter->meterScore->text(), std::to_string(c.score));
+  }
+  EXPECT_EQ(meter->startTxt->text(), "4");  // level index 3 + 1
+  EXPECT_EQ(meter->endTxt->text(), "5");
+}
+
+TEST_F(MeterTest, ReachingTheGoalCompletesTheLevelOnceAndHandsOverAfterOneAndAHalfSeconds) {
+  engine::log::Capture capture;
+  Score(kGoal - 1);
+  EXPECT_FALSE(gv::levelIsComplete);
+  Score(kGoal);
+  EXPECT_TRUE(gv::levelIsComplete);
+  EXPECT_FALSE(core->carManager->IsInvoking<&CarManager::SendCar>()) << "the traffic was not slowed";
+  RunFor(1.45);
+  EXPECT_EQ(capture.Count("level complete"), 0);
+  RunFor(0.1);
+  EXPECT_EQ(capture.Count("level complete"), 1);
+
+  Score(kGoal + 5);  // a refresh past the goal before the next run starts
+  RunFor(3);
+  EXPECT_EQ(capture.Count("level complete"), 1);
+  EXPECT_EQ(capture.Count("haptic: light impact"), 3);
+}
+
+TEST_F(MeterTest, BelowTheGoalNothingEndsAndTheTrafficGoesOn) {
+  engine::log::Capture capture;
+  Score(kGoal - 1);
+  RunFor(3);
+  EXPECT_FALSE(gv::levelIsComplete);
+  EXPECT_TRUE(core->carManager->IsInvoking<&CarManager::SendCar>());
+  EXPECT_EQ(capture.Count("level complete"), 0);
+  EXPECT_EQ(capture.Count("haptic:"), 0);
+}
+
+TEST_F(MeterTest, TheThreeBurstsFollowTheGoalAtThreeFourAndFiveTenthsOfASecond) {
+  engine::log::Capture capture;
+  Score(kGoal);
+  const double checks[][2] = {{0.25, 0}, {0.1, 1}, {0.1, 2}, {0.1, 3}};  // seconds more, bursts so far
+  for (const auto& check : checks) {
+    RunFor(check[0]);
+    EXPECT_EQ(capture.Count("haptic: light impact"), static_cast<int>(check[1])) << "at " << engine.clock().time;
+  }
+}
+
+TEST_F(MeterTest, AfterALossTheMeterCompletesAtTheCutGoal) {
+  gv::didLose = true;
+  gv::game_easier_on_loss = 1;
+  struct CutCase {
+    int boardID;
+    int score;
+    bool complete;
+  };
+  // Level index 3 (20 points): 20 × 0.8f → 16 on an ordinary board, 20 × 0.6f → 12 on board 16.
+  const CutCase cases[] = {{1, 15, false}, {1, 16, true}, {16, 11, false}, {16, 12, true}};
+  for (const CutCase& c : cases) {
+    gv::levelIsComplete = false;
+    board->boardID = c.boardID;
+    Score(c.score);
+    EXPECT_EQ(gv::levelIsComplete, c.complete) << "score " << c.score << " on board " << c.boardID;
+  }
+}
+
+TEST_F(MeterTest, AReplayFromLevelSelectShowsOnlyTheCounterAndNeverCompletes) {
+  engine::log::Capture capture;
+  meter->ResetMeter();
+  gv::levelSelectActive = 16;
+  Score(500);
+  EXPECT_FALSE(meter->meterFill->activeSelf());
+  EXPECT_TRUE(meter->meterCount->activeSelf());
+  EXPECT_EQ(meter->meterScore->text(), "500");
+  EXPECT_FLOAT_EQ(Fill(), 0);
+  RunFor(2);
+  EXPECT_FALSE(gv::levelIsComplete);
+  EXPECT_EQ(capture.Count("level complete"), 0);
+
+  gv::levelSelectActive = -1;
+  Score(0);
+  EXPECT_TRUE(meter->meterFill->activeSelf());
+  EXPECT_FALSE(meter->meterCount->activeSelf());
+}
+
+}  // namespace
+}  // namespace meter_test
