@@ -14,6 +14,9 @@ constexpr float kHalfWidth = 2.7f, kHalfHeight = 4.8f;  // what the portrait scr
 constexpr float kTouch = 0.5f;          // centre distance at which two vehicles meet
 constexpr float kBrakeHorizon = 1.0f;   // seconds looked ahead before braking
 constexpr float kClearHorizon = 1.6f;   // seconds of clear road a release needs
+constexpr float kHazardHorizon = 2.2f;  // seconds clear of moving obstacles a release or a stop needs
+constexpr float kHazardBrakeHorizon = 1.6f;  // seconds looked ahead for obstacles before braking
+constexpr float kStoppingSeconds = 0.1f;     // a braked vehicle still rolls about this far
 constexpr unsigned kTapSpacing = 6;     // frames between two taps on one vehicle
 constexpr float kSameWay = 0.95f;       // cosine above which two headings are one stream's
 constexpr float kStill = 1e-4f;
@@ -87,6 +90,7 @@ void Autoplay::Decide(const engine::Scene& scene, std::vector<engine::PointerEve
   }
   braked_ = std::move(stillBraked);
   unstoppable_ = std::move(stillUnstoppable);
+  hazards_.Look(scene);
 
   auto heading = [&](const Seen& s) {
     auto it = braked_.find(s.car);
@@ -111,7 +115,17 @@ void Autoplay::Decide(const engine::Scene& scene, std::vector<engine::PointerEve
       for (float share : {1.0f, 0.5f})
         if (Conflict(s, it->second.velocity * share, other, moving(other), kClearHorizon) >= 0) clear = false;
     }
+    if (clear && hazards_.Meets(s.position, it->second.velocity, kHazardHorizon)) clear = false;
     if (clear && tap(s)) braked_.erase(it);
+  }
+
+  // Stop what is heading into an obstacle, where stopping keeps it clear.
+  for (const Seen& s : seen) {
+    if (braked_.count(s.car) || unstoppable_.count(s.car)) continue;
+    if (!hazards_.Meets(s.position, s.velocity, kHazardBrakeHorizon) ||
+        hazards_.Meets(s.position + s.velocity * kStoppingSeconds, {}, kHazardHorizon))
+      continue;
+    if (tap(s)) braked_[s.car] = {s.velocity, frame_};
   }
 
   // Of two vehicles about to meet, stop the one that comes later.

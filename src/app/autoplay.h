@@ -1,13 +1,15 @@
 #pragma once
 // A bot that plays through the player's pointer path. It sees what a player
 // sees: where the vehicles on screen are and how they move. It brakes the
-// vehicle that would otherwise run into another and lets it go once its way
-// is clear; what it braked is its own memory, not the game's.
+// vehicle that would otherwise run into another or into a moving obstacle,
+// and lets it go once its way is clear; what it braked is its own memory,
+// not the game's.
 #include <map>
 #include <set>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "app/autoplay_hazards.h"
 #include "engine/input/pointer.h"
 
 namespace engine {
@@ -41,6 +43,7 @@ class Autoplay {
   // Frame of the bot's last tap on a vehicle, so a tap takes effect before the next.
   std::map<const Car*, unsigned> lastTap_;
   unsigned frame_ = 0;
+  HazardView hazards_;
 };
 
 }  // namespace app

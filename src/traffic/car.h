@@ -18,6 +18,7 @@ class RigidBody;
 }  // namespace engine
 class BaseObj;
 class CarSpawn;
+class TrainSpawn;
 
 class Car : public engine::Component, public engine::ContactListener {
  public:
@@ -61,6 +62,7 @@ class Car : public engine::Component, public engine::ContactListener {
   void OnTriggerEnter(engine::Collider& other) override;
   void OnCollisionEnter(const engine::Collision& collision) override;
   void HandleTrigger(engine::Collider& collider);
+  void HandleTrainCollide(TrainSpawn& train);
   void HandleStatic(engine::GameObject& hazard);
   void CrashResult();
 

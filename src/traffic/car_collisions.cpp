@@ -14,6 +14,7 @@
 #include "traffic/car.h"
 #include "traffic/car_manager.h"
 #include "traffic/crash_static.h"
+#include "traffic/train_spawn.h"
 #include "ui/display/base_obj.h"
 #include "ui/util/util.h"
 
@@ -76,7 +77,10 @@ void Car::OnCollisionEnter(const engine::Collision& collision) {
   if (board && board->turningLevel && hasGivenPoint) return;
   if (!InCentralArea(*car)) return;
   engine::GameObject& other = collision.otherCollider.gameObject();
-  // Waiting for trains: a TrainSpawn flashes and crashes the vehicle here.
+  if (auto* train = other.GetComponent<TrainSpawn>()) {
+    HandleTrainCollide(*train);
+    return;
+  }
   if (other.GetComponent<CrashStatic>()) {
     HandleStatic(other);
     return;
@@ -98,6 +102,12 @@ void Car::OnCollisionEnter(const engine::Collision& collision) {
   } else {
     body->SetVelocity(w->wasTapped ? w->savedVelocity : w->savedVelocity * kBumpGain);
   }
+}
+
+void Car::HandleTrainCollide(TrainSpawn& train) {
+  if (crashed) return;
+  train.Flash();
+  CrashResult();
 }
 
 void Car::HandleStatic(engine::GameObject& hazardObject) {

@@ -179,6 +179,44 @@ TEST_F(SendChain, ALanePickedTwiceInARowGivesWayToItsAlternative) {
     EXPECT_EQ(sends[i].lane->direction, i % 2 == 0 ? "up" : "up2") << "send " << i + 1;
 }
 
+struct FirstPlayCase {
+  const char* name;
+  std::int64_t levelOneClose;
+  const char* secondLane;
+  double secondAfter;
+};
+
+void PrintTo(const FirstPlayCase& c, std::ostream* out) { *out << c.name; }
+
+class FirstPlay : public SendChain, public ::testing::WithParamInterface<FirstPlayCase> {};
+
+TEST_P(FirstPlay, SendsTheTwoTutorialVehiclesAndStops) {
+  const FirstPlayCase& c = GetParam();
+  BoardSpec spec;
+  spec.forceCollision = true;
+  spec.lanes = {UpLane(-2), {"right", {-1, -5.5f}, {1, 0}, {3, -5.5f}}, {"left", {6, 5}, {-1, 0}, {-3, 5}}};
+  spec.finish = [](BoardBase& b) { b.carSpawners[0]->collisionChoices = {b.carSpawners[1]}; };
+  StartOptions options;
+  options.record = [](SaveData& r) { r.firstOpen = true; };
+  options.activeLevel = 0;
+  options.levelOneClose = c.levelOneClose;
+  Start(spec, options);
+  RunFor(10);
+  ASSERT_EQ(sends.size(), 2u) << "the tutorial restarts the chain itself";
+  EXPECT_EQ(sends[0].car->randomChoice, 1);
+  EXPECT_EQ(sends[0].lane, &lane(0));
+  EXPECT_EQ(sends[1].car->randomChoice, 0);
+  EXPECT_EQ(sends[1].lane->direction, c.secondLane);
+  ExpectGap(sends[1].time - sends[0].time, std::max(c.secondAfter, kFrame), c.secondAfter, "the second");
+  EXPECT_EQ(manager().tutorialCarState, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(CloseCalls, FirstPlay,
+                         ::testing::Values(FirstPlayCase{"ThirdLane", 0, "left", 0},
+                                           // The close call fixes the partner: "up" then "right" is 0.6 s.
+                                           FirstPlayCase{"ClosePartner", 1, "right", 0.6}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SendChain, AForcedTypeIsSentOnceAndThenTypesAreRandomAgain) {
   Start(ParallelBoard(), {.record = [](SaveData& r) { r.carsOwned = {0}; }});
   gv::forcedCar = 3;

@@ -3,6 +3,8 @@ make_boards.py (the Tiled maps). Positions are world units: the board's centre
 is (0, 0), x grows right and y up; the screen shows 5.4 x 9.6 units."""
 
 LANE_WIDTH = 0.9  # world units per traffic lane
+RAIL_HALF_WIDTH = 0.65  # half the railway's bed, world units
+TRACK_GAP = 0.32  # each track's offset from the railway's centre line
 
 # A road: 'h' (runs along x at y=at) or 'v' (along y at x=at), its number of
 # lanes and whether traffic runs both ways (a yellow centre line).
@@ -14,6 +16,19 @@ def road(axis, at, lanes, two_way=False, iced=False, bridge=False):
 # 'h', right for 'v'), its travel sign along the road, and lane properties.
 def lane(name, on, offset, sign, **props):
     return dict(name=name, on=on, offset=offset, sign=sign, props=props)
+
+# Moving hazards. A train runs on track -1 (lower) or 1 (upper) of the
+# railway and starts at local x; a boat starts at (x, y); a spinner turns
+# about (x, y). Vehicles only score and crash inside x -2.7..2.7, y -3.5..2.5,
+# so hazards sit there. CrashType makes a boat or spinner crash vehicles.
+def train(direction, track, x, **props):
+    return dict(direction=direction, track=track, x=x, props=props)
+
+def boat(direction, x, y):
+    return dict(direction=direction, x=x, y=y)
+
+def spinner(x, y, degrees=0):
+    return dict(x=x, y=y, degrees=degrees)
 
 BOARDS = {
     # The first play: one plain crossing; goals where the first level's cash lines sit.
@@ -69,10 +84,20 @@ BOARDS = {
                     lane('right25-1', 1, -0.5, 1), lane('up', 2, 0.5, 1), lane('down', 2, -0.5, -1)],
              pairs='crossing', opposites={'left25-0': ['left25-1'], 'left25-1': ['left25-0'],
                                           'right25-0': ['right25-1'], 'right25-1': ['right25-0']}),
-    # A railway at the top with its warning arrows.
-    36: dict(style='grass', railway=3.3, roads=[road('v', 0.0, 2, two_way=True), road('h', 1.2, 1), road('h', -1.2, 1)],
+    # A double railway across the avenue: an eastbound train warns with the left
+    # arrow, a faster-starting westbound one with the right arrow.
+    36: dict(style='grass', railway=1.3, roads=[road('v', 0.0, 2, two_way=True), road('h', -0.4, 1), road('h', -2.0, 1)],
              lanes=[lane('up', 0, 0.5, 1, goal=2.6), lane('down', 0, -0.5, -1), lane('left', 1, 0, -1), lane('right2', 2, 0, 1)],
-             pairs='crossing', opposites={'left': ['right2'], 'right2': ['left']}),
+             pairs='crossing', opposites={'left': ['right2'], 'right2': ['left']},
+             trains=[train('right', -1, -14.85, speedMod=0.8), train('left', 1, 20.0, speedMod=0.6, danger2=True)]),
+    # Two spinning barriers between one-way streets.
+    32: dict(style='grass', roads=[road('h', 1.4, 2, two_way=True), road('v', -1.2, 1), road('v', 1.2, 1)],
+             lanes=[lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1), lane('down', 1, 0, -1), lane('up', 2, 0, 1)],
+             pairs='crossing', spinners=[spinner(0.0, -0.9), spinner(0.0, -2.9, 90)]),
+    # A river through town: boats cross the streets' fords.
+    40: dict(style='grass', river=(-0.9, 0.3), roads=[road('h', 1.8, 2, two_way=True), road('v', -1.0, 1), road('v', 1.0, 1)],
+             lanes=[lane('up', 1, 0, 1), lane('left', 0, 0.5, -1), lane('down', 2, 0, -1), lane('right', 0, -0.5, 1)],
+             pairs='crossing', boats=[boat('right', -3.0, -0.3), boat('right', -13.0, -0.3)]),
     # A frosty bridge over the lake and a causeway.
     38: dict(style='water', roads=[road('h', 0.3, 2, iced=True, bridge=True), road('v', 0.0, 2, two_way=True, bridge=True)],
              lanes=[lane('rightTop', 0, 0.5, 1, icedRoad=True), lane('rightBottom', 0, -0.5, 1, icedRoad=True),
@@ -87,4 +112,4 @@ BOARDS = {
              pairs='crossing'),
 }
 
-PLAY_ORDER = [1, 3, 8, 16, 28, 10, 21, 24, 33, 36, 38, 22, 39, 26]
+PLAY_ORDER = [1, 3, 8, 16, 28, 10, 21, 24, 33, 36, 40, 38, 22, 32, 39, 26]

@@ -9,14 +9,20 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from board_layouts import BOARDS, LANE_WIDTH, PLAY_ORDER  # noqa: E402
+from board_layouts import BOARDS, LANE_WIDTH, PLAY_ORDER, RAIL_HALF_WIDTH, TRACK_GAP  # noqa: E402
 
 W, H, PPU, TILE = 540, 960, 100, 20
 OUT = os.path.join(os.path.dirname(__file__), '..', '..', 'assets', 'boards')
 SPRITES = [('lineHighligh', '../sprites/roads/lineHighligh.svg', 200, 24),
            ('lineInactive', '../sprites/roads/lineInactive.svg', 200, 24),
            ('dangerArrow', '../sprites/roads/dangerArrow.svg', 120, 120),
-           ('logo', '../sprites/ui/logo.svg', 760, 260)]
+           ('logo', '../sprites/ui/logo.svg', 760, 260),
+           ('train', '../sprites/hazards/train.svg', 1400, 92),
+           ('boat', '../sprites/hazards/boat.svg', 280, 120),
+           ('spinner', '../sprites/hazards/spinner.svg', 400, 44)]
+FLIP_X = 0x80000000  # Tiled's gid bit for a horizontally flipped tile
+# Shown sizes in map pixels (the sprites are drawn at 200 px a unit).
+TRAIN_SIZE, BOAT_SIZE, SPINNER_SIZE = (700, 46), (140, 60), (224, 26)
 
 
 def cash_index(name, board_id):
@@ -65,6 +71,20 @@ class Map:
         y -= dx * math.sin(t) + dy * math.cos(t)
         return self.obj(name, gid=gid, x=round(x, 2), y=round(y, 2), width=w, height=h, rotation=rotation,
                         visible=visible)
+
+
+def hazard(m, name, cls, sprite, cx, cy, size, properties, rotation=0, flip=False):
+    """A moving hazard: a tile object of its class whose picture is its collider."""
+    o = m.tile(name, sprite, cx, cy, size[0], size[1], rotation)
+    o.update(type=cls, properties=properties)
+    if flip:
+        o['gid'] |= FLIP_X
+    return o
+
+
+def train_props(props):
+    kinds = {'speedMod': 'float', 'danger2': 'bool', 'neverFlash': 'bool'}
+    return [prop(n, kinds[n], v) for n, v in props.items()]
 
 
 def lane_geometry(board, ln):
@@ -143,12 +163,17 @@ def build(board_id, board):
         lines += [dim, line]
         props += [prop(f'cashLines.{index}', 'object', line['id']), prop(f'cashLinesInactive.{index}', 'object', dim['id'])]
 
-    ignore = []
+    ignore, hazards = [], []
     if 'railway' in board:
         rail = board['railway']
-        bed = m.rect('railBed', 'BoxCollider', 0, rail, W, 68)
-        arrows = [m.tile('DangerArrow', 'dangerArrow', -2.1, rail - 0.7, 70, 70, visible=False),
-                  m.tile('DangerArrow2', 'dangerArrow', 2.1, rail - 0.7, 70, 70, visible=False)]
+        bed = m.rect('railBed', 'BoxCollider', 0, rail, W, round(2 * RAIL_HALF_WIDTH * PPU))
+        above = rail + RAIL_HALF_WIDTH + 0.45
+        arrows = [m.tile('DangerArrow', 'dangerArrow', -2.1, above, 70, 70, visible=False),
+                  m.tile('DangerArrow2', 'dangerArrow', 2.1, above, 70, 70, visible=False)]
+        for k, t in enumerate(board.get('trains', [])):
+            hazards.append(hazard(m, f'train{k}', 'TrainSpawn', 'train', t['x'], rail + t['track'] * TRACK_GAP, TRAIN_SIZE,
+                                  [prop('direction', 'string', t['direction'])] + train_props(t['props']),
+                                  flip=t['direction'] == 'left'))
         colliders.append(bed)
         signs += arrows
         ignore.append(bed)
@@ -163,6 +188,14 @@ def build(board_id, board):
                     ignore.append(rail)
     props += [prop(f'ignoreColliders.{k}', 'object', c['id']) for k, c in enumerate(ignore)]
 
+    for k, b in enumerate(board.get('boats', [])):
+        hazards.append(hazard(m, f'boat{k}', 'BoatMover', 'boat', b['x'], b['y'], BOAT_SIZE,
+                              [prop('direction', 'string', b['direction']), prop('CrashType', 'string', 'boat')],
+                              rotation=90 if b['direction'] == 'down' else 0))
+    for k, sp in enumerate(board.get('spinners', [])):
+        hazards.append(hazard(m, f'spinner{k}', 'Spinner', 'spinner', sp['x'], sp['y'], SPINNER_SIZE,
+                              [prop('CrashType', 'string', 'spinner')], rotation=sp['degrees']))
+
     logo = m.tile('logo', 'logo', 0, 3.85, 380, 130)
     signs.append(logo)
     props.append(prop('logo', 'object', logo['id']))
@@ -175,10 +208,10 @@ def build(board_id, board):
                 'visible': True, 'x': 0, 'y': 0, 'objects': objects}
 
     layers = [layer(1, 'road', road_layer), layer(2, 'lines', lines), layer(3, 'colliders', colliders),
-              layer(4, 'lanes', lanes), layer(5, 'signs', signs)]
+              layer(4, 'lanes', lanes), layer(5, 'hazards', hazards), layer(6, 'signs', signs)]
     return {'compressionlevel': -1, 'height': H // TILE, 'width': W // TILE, 'tileheight': TILE, 'tilewidth': TILE,
             'infinite': False, 'orientation': 'orthogonal', 'renderorder': 'right-down', 'type': 'map',
-            'version': '1.10', 'tiledversion': '1.10.2', 'nextlayerid': 6, 'nextobjectid': m.next_id,
+            'version': '1.10', 'tiledversion': '1.10.2', 'nextlayerid': 7, 'nextobjectid': m.next_id,
             'properties': props, 'layers': layers,
             'tilesets': [{'firstgid': 1, 'name': 'board_sprites', 'columns': 0, 'margin': 0, 'spacing': 0,
                           'tilecount': len(tiles), 'tilewidth': W, 'tileheight': H, 'grid': {'orientation': 'orthogonal', 'width': 1, 'height': 1},

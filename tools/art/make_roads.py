@@ -6,11 +6,12 @@ is committed. Python 3 standard library only."""
 import os
 import random
 
-from board_layouts import BOARDS, LANE_WIDTH
+from board_layouts import BOARDS, LANE_WIDTH, RAIL_HALF_WIDTH, TRACK_GAP
 
 W, H = 540, 960
 PPU = 100  # pixels per world unit, as in the board loader
 KERB = 9
+RAIL_HALF = RAIL_HALF_WIDTH * PPU
 OUT = os.path.join(os.path.dirname(__file__), '..', '..', 'assets', 'sprites', 'roads')
 
 STYLES = {
@@ -96,7 +97,7 @@ def scenery(style, roads, rng, railway):
         if len(out) > 28:
             break
         x, y = rng.uniform(20, W - 20), rng.uniform(20, H - 20)
-        if not clear_of_roads(x, y, roads, 40) or (railway is not None and abs(y - py(railway)) < 60):
+        if not clear_of_roads(x, y, roads, 40) or (railway is not None and abs(y - py(railway)) < RAIL_HALF + 30):
             continue
         size = rng.uniform(16, 28)
         if style == 'grass':
@@ -182,12 +183,27 @@ def crossing_boxes(roads, s):
 
 
 def railway(at):
+    """A double track: the ballast bed, then sleepers and rails of each track."""
     y = py(at)
-    out = [rect(0, y - 34, W, y + 34, '#9c9183'), rect(0, y - 34, W, y - 28, '#7d7366'), rect(0, y + 28, W, y + 34, '#7d7366')]
-    for x in range(-8, W + 8, 22):
-        out.append(rect(x, y - 26, x + 12, y + 26, '#6b4f35'))
-    for rail in (-14, 14):
-        out.append(rect(0, y + rail - 3, W, y + rail + 3, '#c8ccd0'))
+    out = [rect(0, y - RAIL_HALF, W, y + RAIL_HALF, '#9c9183'), rect(0, y - RAIL_HALF, W, y - RAIL_HALF + 6, '#7d7366'),
+           rect(0, y + RAIL_HALF - 6, W, y + RAIL_HALF, '#7d7366')]
+    for track in (-TRACK_GAP * PPU, TRACK_GAP * PPU):
+        for x in range(-8, W + 8, 22):
+            out.append(rect(x, y + track - 24, x + 12, y + track + 24, '#6b4f35'))
+        for rail in (-13, 13):
+            out.append(rect(0, y + track + rail - 3, W, y + track + rail + 3, '#c8ccd0'))
+    return out
+
+
+def river(band):
+    """A river across the board from y0 to y1 (world units), with banks and ripples."""
+    top, bottom = py(band[1]), py(band[0])
+    out = [rect(0, top - 8, W, bottom + 8, '#c9b98f'), rect(0, top, W, bottom, '#3aa3d8')]
+    rng = random.Random(7)
+    for _ in range(14):
+        x, y = rng.uniform(0, W), rng.uniform(top + 10, bottom - 10)
+        out.append(f'<path d="M{x:.0f} {y:.0f} q12 -8 24 0 t24 0" fill="none" stroke="#8fd3f2" '
+                   f'stroke-width="3" stroke-linecap="round" opacity="0.7"/>')
     return out
 
 
@@ -197,13 +213,15 @@ def board_svg(board_id, board):
     s = STYLES[style]
     rail = board.get('railway')
     parts = ground(style, rng) + scenery(style, roads, rng, rail)
-    if rail is not None:
-        parts += railway(rail)
+    if 'river' in board:
+        parts += river(board['river'])
     for r in sorted(roads, key=lambda r: r['axis'] != 'h'):
         parts += road_body(r, s, style)
     parts += crossing_boxes(roads, s)
     for r in roads:
         parts += markings(r, roads, rng) + crosswalks(r, roads)
+    if rail is not None:  # a level crossing: the rails run over the road
+        parts += railway(rail)
     body = '\n  '.join(parts)
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n'
             f'  {body}\n</svg>\n')

@@ -17,6 +17,7 @@
 #include "ui/display/button_controller.h"
 
 class BoardBase;
+class CamShakeSimple;
 class CarManager;
 class MeterManager;
 
@@ -56,6 +57,7 @@ class Core : public engine::Component, public ButtonController {
   CarManager* carManager = nullptr;  // set in the scene
   MeterManager* meterManager = nullptr;  // set in the scene
   BoardBase* activeBoard = nullptr;  // the board on screen, set by the dispatcher
+  CamShakeSimple* camShake = nullptr;  // created at start-up
   int debugCount = 0;
 
   // How the save record was obtained at start-up.

@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "game/core/core.h"
 #include "game/gv.h"
+#include "traffic/cam_shake_simple.h"
 #include "traffic/car_manager.h"
 
 namespace {
@@ -14,7 +15,8 @@ void Core::GameEnd() {
   if (gameIsOver) return;
   gameIsOver = true;
   if (MaxOverlay) MaxOverlay->SetActive(false);
-  // Waiting for the camera shake: camShake.StartShake(). Waiting for sound: ToggleMusic(false, 4).
+  camShake->StartShake();
+  // Waiting for sound: ToggleMusic(false, 4).
   Invoke<&Core::OfferRetry>(kCrashToOfferSeconds);
 }
 

@@ -1,6 +1,7 @@
 // The start-up sequence, all in the game scene's first frame. Steps whose
 // classes are not in the game yet say what they wait for.
 #include "engine/engine.h"
+#include "engine/scene/canvas.h"
 #include "game/core/core.h"
 #include "game/gv.h"
 #include "localization/localizer.h"
@@ -9,6 +10,7 @@
 #include "platform/services/analytics.h"
 #include "progression/meter_manager.h"
 #include "traffic/board_base.h"
+#include "traffic/cam_shake_simple.h"
 #include "traffic/car_manager.h"
 #include "ui/tween/t.h"
 #include "ui/tween/to.h"
@@ -45,7 +47,9 @@ void Core::Start() {
   Hide(tutorial1);
   Hide(tutorial2);
   Hide(handPointer);
-  // Waiting for the camera shake: add CamShakeSimple with the main camera's rest position.
+  camShake = &gameObject().AddComponent<CamShakeSimple>();
+  camShake->mainCamera = gameObject().GetComponent<engine::Camera>();
+  camShake->originalCameraPosition = camShake->mainCamera->transform().position();
   Hide(HelpPopup);
   Hide(gameOver);
   Hide(ContinuePopup);

@@ -7,6 +7,7 @@
 #include "engine/scene/graphic.h"
 #include "engine/scene/scene.h"
 #include "traffic/board_base.h"
+#include "traffic/board_file/board_hazards.h"
 #include "traffic/board_file/board_schema.h"
 #include "traffic/board_file/board_units.h"
 #include "traffic/car_spawn.h"
@@ -43,6 +44,7 @@ class Builder {
       node.transform().SetLocalPosition({centre.x, centre.y, 0});
       node.transform().localRotation = engine::Quat::FromDegreesZ(units::WorldDegrees(object));
       if (object.gid) AddImage(node, object, kArtSortingOrder + index);
+      if (schema::IsHazardClass(object.cls)) board_hazards::AddHazard(node, object, map_.tiles.at(object.gid));
       if (object.cls == schema::kColliderClass) {
         auto& collider = node.AddComponent<engine::BoxCollider>();
         collider.size = {units::ToUnits(object.width), units::ToUnits(object.height)};

@@ -151,9 +151,11 @@ class Checker {
     if (object.gid && context_.spriteExists && !context_.spriteExists(map_.tiles.at(object.gid).sprite))
       Fail(where, "its image \"" + map_.tiles.at(object.gid).sprite + "\" is not a sprite resource");
     if (object.cls == schema::kLaneClass) return CheckLane(object, where);
+    if (schema::IsHazardClass(object.cls)) return CheckHazard(object, where);
     if (!object.cls.empty() && object.cls != schema::kGoalLineClass && object.cls != schema::kColliderClass)
-      Fail(where, "class \"" + object.cls + "\" is not one a board uses (CarSpawn, GoalLine, BoxCollider or none)");
-    if (!object.properties.empty()) Fail(where, "only CarSpawn objects carry properties");
+      Fail(where, "class \"" + object.cls + "\" is not one a board uses (CarSpawn, GoalLine, BoxCollider, TrainSpawn, "
+                  "BoatMover, Spinner or none)");
+    if (!object.properties.empty()) Fail(where, "only CarSpawn objects and moving hazards carry properties");
     if (object.cls == schema::kColliderClass && (object.width <= 0 || object.height <= 0 || object.point))
       Fail(where, "a BoxCollider must be a rectangle with a size");
   }
@@ -188,6 +190,24 @@ class Checker {
     CheckPartners(lane, where, "oppositeChoices");
     if (schema::FlagOr(map_.properties, "forceCollision", true) && partners == 0)
       Fail(where, "forceCollision is on, so the lane must list at least one lane in collisionChoices");
+  }
+
+  // A hazard's picture is its collider; a train that warns needs the arrow it blinks.
+  void CheckHazard(const TiledObject& hazard, const std::string& where) {
+    CheckSchema(where, hazard.properties, schema::HazardProperties(hazard.cls), "a " + hazard.cls);
+    if (!hazard.gid || hazard.width <= 0 || hazard.height <= 0)
+      Fail(where, "a " + hazard.cls + " must be a tile object (a sprite) with a size");
+    const bool train = hazard.cls == schema::kTrainClass;
+    const std::string direction = schema::TextOr(hazard.properties, "direction", "right");
+    const std::vector<std::string> known =
+        train ? std::vector<std::string>{"right", "left", "up", "circle"} : std::vector<std::string>{"right", "down"};
+    if (hazard.cls != schema::kSpinnerClass && !std::count(known.begin(), known.end(), direction))
+      Fail(where, "direction \"" + direction + "\" is not one a " + hazard.cls + " moves in");
+    if (!train || direction == "circle" || schema::FlagOr(hazard.properties, "neverFlash", false)) return;
+    const bool second = direction == "left" && schema::FlagOr(hazard.properties, "danger2", false);
+    const char* arrow = second ? "DangerArrow2" : "DangerArrow";
+    if (schema::ObjectId(map_.properties, arrow) == 0)
+      Fail(where, std::string("the train blinks ") + arrow + ", which the map does not set");
   }
 
   // Partners are other lanes of this board; crossing partners are of another stream.

@@ -23,6 +23,13 @@ constexpr PropertySpec kLane[] = {
     {"oppositeChoices", T::Object, true},
 };
 
+// "CrashType" puts a CrashStatic on a boat or a spinner; trains crash vehicles by themselves.
+constexpr PropertySpec kTrain[] = {
+    {"neverFlash", T::Bool}, {"direction", T::String}, {"danger2", T::Bool}, {"speedMod", T::Float},
+};
+constexpr PropertySpec kBoat[] = {{"direction", T::String}, {"CrashType", T::String}};
+constexpr PropertySpec kSpinner[] = {{"CrashType", T::String}};
+
 // "name.index" → (name, index); index -1 when it is not a whole number.
 std::optional<std::pair<std::string_view, int>> SplitList(std::string_view name) {
   const auto dot = name.rfind('.');
@@ -38,6 +45,15 @@ std::optional<std::pair<std::string_view, int>> SplitList(std::string_view name)
 
 std::span<const PropertySpec> MapProperties() { return kMap; }
 std::span<const PropertySpec> LaneProperties() { return kLane; }
+
+std::span<const PropertySpec> HazardProperties(std::string_view cls) {
+  if (cls == kTrainClass) return kTrain;
+  if (cls == kBoatClass) return kBoat;
+  if (cls == kSpinnerClass) return kSpinner;
+  return {};
+}
+
+bool IsHazardClass(std::string_view cls) { return cls == kTrainClass || cls == kBoatClass || cls == kSpinnerClass; }
 
 const PropertySpec* Find(std::span<const PropertySpec> specs, std::string_view name) {
   const auto split = SplitList(name);

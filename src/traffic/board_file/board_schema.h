@@ -16,6 +16,10 @@ namespace board_schema {
 inline constexpr std::string_view kLaneClass = "CarSpawn";
 inline constexpr std::string_view kGoalLineClass = "GoalLine";
 inline constexpr std::string_view kColliderClass = "BoxCollider";
+// Moving hazards: tile objects whose picture is also their box collider.
+inline constexpr std::string_view kTrainClass = "TrainSpawn";
+inline constexpr std::string_view kBoatClass = "BoatMover";
+inline constexpr std::string_view kSpinnerClass = "Spinner";
 
 struct PropertySpec {
   std::string_view name;
@@ -25,6 +29,9 @@ struct PropertySpec {
 
 std::span<const PropertySpec> MapProperties();
 std::span<const PropertySpec> LaneProperties();
+// The properties of a moving hazard's class; empty for other classes.
+std::span<const PropertySpec> HazardProperties(std::string_view cls);
+bool IsHazardClass(std::string_view cls);
 // The spec of a property name ("cashLines.3" matches the list "cashLines"), or null.
 const PropertySpec* Find(std::span<const PropertySpec> specs, std::string_view name);
 

@@ -1,0 +1,63 @@
+#include "traffic/board_file/board_hazards.h"
+
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/graphic.h"
+#include "engine/scene/scene.h"
+#include "traffic/board_file/board_schema.h"
+#include "traffic/boat_mover.h"
+#include "traffic/crash_static.h"
+#include "traffic/spinner.h"
+#include "traffic/train_spawn.h"
+
+namespace board_hazards {
+namespace {
+
+namespace schema = board_schema;
+
+// A white box over the picture, invisible until flashed.
+engine::Image& FlashOverlay(engine::GameObject& node, engine::Vec2 size) {
+  engine::GameObject& object = node.scene().CreateObject("Flash", &node);
+  object.transform().AddRect().SetSize(size);
+  engine::Image& overlay = object.AddComponent<engine::Image>();
+  overlay.sprite = "whitePixel";
+  overlay.color = {1, 1, 1, 0};
+  overlay.raycastTarget = false;
+  overlay.sortingOrder = node.GetComponent<engine::Image>()->sortingOrder;
+  return overlay;
+}
+
+}  // namespace
+
+void AddHazard(engine::GameObject& node, const TiledObject& object, const TiledTile& tile) {
+  const auto& p = object.properties;
+  // The picture's own size, before the object's scale.
+  const engine::Vec2 size{static_cast<float>(tile.width * engine::Image::kUnitsPerPixel),
+                          static_cast<float>(tile.height * engine::Image::kUnitsPerPixel)};
+  auto& body = node.AddComponent<engine::RigidBody>();
+  body.SetBodyType(engine::BodyType::Kinematic);
+  node.AddComponent<engine::BoxCollider>().size = size;
+  if (object.cls == schema::kTrainClass) {
+    auto& train = node.AddComponent<TrainSpawn>();
+    train.body = &body;
+    train.neverFlash = schema::FlagOr(p, "neverFlash", train.neverFlash);
+    train.direction = schema::TextOr(p, "direction", train.direction);
+    train.danger2 = schema::FlagOr(p, "danger2", train.danger2);
+    train.speedMod = static_cast<float>(schema::NumberOr(p, "speedMod", train.speedMod));
+    train.flashOverlay = &FlashOverlay(node, size);
+  } else if (object.cls == schema::kBoatClass) {
+    auto& boat = node.AddComponent<BoatMover>();
+    boat.body = &body;
+    boat.direction = schema::TextOr(p, "direction", boat.direction);
+  } else {
+    node.AddComponent<Spinner>().body = &body;
+  }
+  if (const TiledProperty* type = schema::Get(p, "CrashType")) {
+    auto& hazard = node.AddComponent<CrashStatic>();
+    hazard.CrashType = type->text;
+    hazard.flashOverlay = &FlashOverlay(node, size);
+  }
+}
+
+}  // namespace board_hazards

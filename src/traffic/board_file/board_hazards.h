@@ -1,0 +1,16 @@
+#pragma once
+// The moving hazards of a board file (TrainSpawn, BoatMover, Spinner): a
+// kinematic body whose box is the object's picture, its component with the
+// object's properties, and a CrashStatic when the object names a CrashType.
+#include "traffic/board_file/tiled_map.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace board_hazards {
+
+// node already carries the object's picture (tile).
+void AddHazard(engine::GameObject& node, const TiledObject& object, const TiledTile& tile);
+
+}  // namespace board_hazards
