@@ -93,7 +93,7 @@ BOARDS = {
     # Two spinning barriers between one-way streets.
     32: dict(style='grass', roads=[road('h', 1.4, 2, two_way=True), road('v', -1.2, 1), road('v', 1.2, 1)],
              lanes=[lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1), lane('down', 1, 0, -1), lane('up', 2, 0, 1)],
-             pairs='crossing', spinners=[spinner(0.0, -0.9), spinner(0.0, -2.9, 90)]),
+             pairs='crossing', spinners=[spinner(0.0, -0.9), spinner(0.0, -2.8, 90)]),
     # A river through town: boats cross the streets' fords.
     40: dict(style='grass', river=(-0.9, 0.3), roads=[road('h', 1.8, 2, two_way=True), road('v', -1.0, 1), road('v', 1.0, 1)],
              lanes=[lane('up', 1, 0, 1), lane('left', 0, 0.5, -1), lane('down', 2, 0, -1), lane('right', 0, -0.5, 1)],
