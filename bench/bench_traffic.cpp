@@ -36,7 +36,8 @@ constexpr int kAutoplayBoardID = 10;  // a plain crossing of the committed set
 constexpr int kLanes = 5;
 constexpr int kPool = CarManager::kPoolSize;
 
-// Five lanes going up side by side: the pool drives for ever and never crashes.
+// Five lanes going up side by side: the pool drives for ever and never
+// crashes, and no goal is ever reached, so the level never ends.
 engine::GameObject& BuildBusyBoard(engine::Scene& scene, engine::GameObject* parent) {
   engine::GameObject& root = scene.CreateObject("BusyBoard", parent);
   BoardBase& board = root.AddComponent<BoardBase>();
@@ -51,7 +52,7 @@ engine::GameObject& BuildBusyBoard(engine::Scene& scene, engine::GameObject* par
     lane.direction = "up" + std::to_string(i);
     lane.velocityY = 1;
     lane.goalLine = &scene.CreateObject("goal", &root);
-    lane.goalLine->transform().SetLocalPosition({x, 4, 0});
+    lane.goalLine->transform().SetLocalPosition({x, 1e9f, 0});
     board.carSpawners.push_back(&lane);
     board.velocityModifiers.push_back(0);
   }
@@ -93,13 +94,18 @@ class HeadlessGame {
   std::unique_ptr<engine::Engine> engine_;
 };
 
-void WarmUp(HeadlessGame& game) {
-  while (gv::core->carManager->stats.sent < 2 * kPool) game.engine().Step({});
+// Until every pool vehicle is driving and has been sent again once.
+bool WarmUp(HeadlessGame& game) {
+  for (int frame = 0; frame < 100000; ++frame) {
+    if (gv::core->carManager->stats.sent >= 2 * kPool) return true;
+    game.engine().Step({});
+  }
+  return false;
 }
 
 void BusyBoardFrameOurs(benchmark::State& state) {
   HeadlessGame game(kBusyBoardID);
-  WarmUp(game);
+  if (!WarmUp(game)) return state.SkipWithError("the send chain stopped");
   const int sentBefore = gv::core->carManager->stats.sent;
   for (auto _ : state) game.engine().Step({});
   state.counters["sends"] = gv::core->carManager->stats.sent - sentBefore;
@@ -145,7 +151,7 @@ void AddPoolBodies(b2World& world) {
 
 void BusyBoardFrameBaseline(benchmark::State& state) {
   HeadlessGame game(kBusyBoardID);
-  WarmUp(game);
+  if (!WarmUp(game)) return state.SkipWithError("the send chain stopped");
   b2World world({0, 0});
   AddPoolBodies(world);
   state.counters["bodies"] = world.GetBodyCount();
