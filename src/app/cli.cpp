@@ -23,6 +23,7 @@ constexpr const char* kHelp =
     "                        locale of LC_ALL, LC_MESSAGES or LANG)\n"
     "  --autoplay            a bot plays: it taps vehicles as a returning player would\n"
     "  --board ID            play on board ID instead of the current level's\n"
+    "  --demo                show the toolkit's demo screen (and the first-play opening)\n"
     "  --help                show this text\n";
 
 template <class Number>
@@ -75,15 +76,13 @@ std::variant<Options, Help, UsageError> ParseCommandLine(const std::vector<std::
        }},
       {"--lang", [&](const std::string& v) { options.language = v; return !v.empty(); }},
   };
+  const std::map<std::string, bool*> flags = {
+      {"--headless", &options.headless}, {"--autoplay", &options.autoplay}, {"--demo", &options.demo}};
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (argument == "--help" || argument == "-h") return Help{kHelp};
-    if (argument == "--headless") {
-      options.headless = true;
-      continue;
-    }
-    if (argument == "--autoplay") {
-      options.autoplay = true;
+    if (auto flag = flags.find(argument); flag != flags.end()) {
+      *flag->second = true;
       continue;
     }
     auto it = withValue.find(argument);

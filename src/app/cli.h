@@ -26,6 +26,7 @@ struct Options {
   std::string report;  // file path, "-" for stdout, empty for none
   std::optional<std::string> language;
   bool autoplay = false;        // the bot taps the vehicles
+  bool demo = false;            // the toolkit's demo screen instead of play
   std::optional<int> board;     // the board id to play on instead of the level's  // the system language this run reports, as a locale name
 };
 

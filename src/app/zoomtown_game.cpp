@@ -31,26 +31,17 @@ void ZoomtownGame::Boot(engine::Engine& engine) {
   gv::ResetForNewGame();
   DVR::Reset();
   DataManager::SetDataFolder(dataDir_);
-  if (setup_.returningPlayer) MarkFirstPlayDone();
   const auto dataFolder = DataManager::DataFolder();
   ApplySettings(platform::LoadSettings(engine.resources().root(), dataFolder ? *dataFolder : ""));
   engine.scenes().Register(0, "Loader", BuildLoaderScene);
   engine.scenes().Register(1, "Game", [this](engine::Scene& scene) {
     Core& built = BuildGameScene(scene);
     if (setup_.board) built.carManager->boardOverride = *setup_.board;
-    // The demo screen would cover the board and catch the taps meant for vehicles.
-    if (!setup_.board && !setup_.returningPlayer) BuildDemoScreen(scene, demoClicks_);
+    // Without its tutorial the first-play opening would leave a player waiting.
+    built.firstPlayCountsAsDone = !setup_.demo;
+    if (setup_.demo) BuildDemoScreen(scene, demoClicks_);
   });
   engine.scenes().LoadNow(0);
-}
-
-void ZoomtownGame::MarkFirstPlayDone() {
-  SaveData record;
-  pd::Bind(&record);
-  DataManager::Load();
-  record.firstOpen = false;
-  DataManager::Save();
-  pd::Bind(nullptr);
 }
 
 Core* ZoomtownGame::core() const { return gv::core; }

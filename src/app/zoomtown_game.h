@@ -12,8 +12,9 @@ namespace app {
 
 // How a run starts when the command line asks for more than a launch.
 struct PlaySetup {
-  std::optional<int> board;      // play this board instead of the level's
-  bool returningPlayer = false;  // the first-play tutorial counts as done
+  std::optional<int> board;  // play this board instead of the level's
+  // The toolkit's demo screen over the first-play opening, instead of play.
+  bool demo = false;
 };
 
 class ZoomtownGame : public Game {
@@ -28,8 +29,6 @@ class ZoomtownGame : public Game {
 
  private:
   Core* core() const;
-  // Writes the saved record back with the first play done.
-  static void MarkFirstPlayDone();
   static void ReportTraffic(const Core& c, nlohmann::json& out);
   std::filesystem::path dataDir_;
   PlaySetup setup_;

@@ -8,6 +8,7 @@
 #include "game/core/core.h"
 #include "game/gv.h"
 #include "persistence/pd.h"
+#include "ui/util/cash_text.h"
 #include "traffic/car_manager.h"
 #include "ui/display/base_obj.h"
 #include "ui/display/txt.h"
@@ -64,7 +65,7 @@ void MeterManager::UpdateMeter() {
   meterCount->SetActive(!regularPlay);
   meterFill->SetActive(regularPlay);
   const std::int32_t goal = gv::GetPointsRequired();
-  cashScoreTxt->text("$" + std::to_string(gv::cashCollectedThisLevel));
+  cashScoreTxt->text(CashText(gv::cashCollectedThisLevel));
   PopCash();
   meterScore->text(std::to_string(gv::score));
   if (!regularPlay) return;

@@ -38,7 +38,7 @@ class HeadlessRunTest : public ::testing::Test {
       ADD_FAILURE() << "command line refused";
       return {-1, {}};
     }
-    app::ZoomtownGame game(options->dataDir);
+    app::ZoomtownGame game(options->dataDir, {options->board, options->demo});
     const int status = app::Run(*options, game);
     std::ifstream in(report);
     return {status, in ? nlohmann::json::parse(in) : nlohmann::json()};
@@ -60,8 +60,8 @@ class HeadlessRunTest : public ::testing::Test {
 const char* kTapMe = "60:270,205";
 
 TEST_F(HeadlessRunTest, SameSeedAndTapsGiveTheSameRun) {
-  const Result first = Run({"--frames", "90", "--seed", "7", "--tap", kTapMe});
-  const Result second = Run({"--frames", "90", "--seed", "7", "--tap", kTapMe});
+  const Result first = Run({"--demo", "--frames", "90", "--seed", "7", "--tap", kTapMe});
+  const Result second = Run({"--demo", "--frames", "90", "--seed", "7", "--tap", kTapMe});
   ASSERT_EQ(first.status, 0);
   ASSERT_EQ(second.status, 0);
   EXPECT_EQ(first.report.at("frames"), 90);
@@ -85,7 +85,7 @@ TEST_F(HeadlessRunTest, OnlyATapOnTheButtonCounts) {
       {{"--tap", "60:270,205", "--frames", "59"}, 0},  // the run ends first
   };
   for (const Case& c : cases) {
-    std::vector<std::string> args = {"--frames", "90", "--seed", "3"};
+    std::vector<std::string> args = {"--demo", "--frames", "90", "--seed", "3"};
     args.insert(args.end(), c.taps.begin(), c.taps.end());
     const Result result = Run(args);
     ASSERT_EQ(result.status, 0);
@@ -103,8 +103,8 @@ TEST_F(HeadlessRunTest, ReportSaysHowTheSaveRecordWasObtained) {
   EXPECT_EQ(second.report.at("saveRecord"), "read");
   EXPECT_EQ(third.report.at("saveRecord"), "set-aside");
   EXPECT_EQ(first.report.at("savePath"), (dir / "coresavernew3.gd").string());
-  // The tutorial only ends in play, so every launch here is still a first one.
-  for (const Result* run : {&first, &second, &third}) EXPECT_EQ(run->report.at("tutorialState"), 0);
+  // Until the tutorial exists a launch counts the first play as done.
+  for (const Result* run : {&first, &second, &third}) EXPECT_EQ(run->report.at("tutorialState"), 4);
 }
 
 TEST_F(HeadlessRunTest, UnwritableReportFailsTheRun) {

@@ -31,7 +31,7 @@ Played Play(int board, bool autoplay, std::uint64_t frames, std::uint64_t seed =
   options.seed = seed;
   options.autoplay = autoplay;
   options.report = (folder.path() / "report.json").string();
-  app::ZoomtownGame game(options.dataDir, {board, true});
+  app::ZoomtownGame game(options.dataDir, {board});
   const int status = app::Run(options, game);
   std::ifstream in(options.report);
   return {status, in ? nlohmann::json::parse(in) : nlohmann::json()};

@@ -59,6 +59,9 @@ class Core : public engine::Component, public ButtonController {
   BoardBase* activeBoard = nullptr;  // the board on screen, set by the dispatcher
   CamShakeSimple* camShake = nullptr;  // created at start-up
   int debugCount = 0;
+  // Waiting for the tutorial: until it exists a launch may count the first
+  // play as done, so a new player gets straight to the traffic.
+  bool firstPlayCountsAsDone = false;
 
   // How the save record was obtained at start-up.
   LoadOutcome loadOutcome{};

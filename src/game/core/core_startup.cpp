@@ -57,6 +57,7 @@ void Core::Start() {
   PulseForEver(ContinuePopup, "tapToContinue");
   pd::Bind(&saveData);
   loadOutcome = DataManager::Load();
+  if (firstPlayCountsAsDone) saveData.firstOpen = false;
   LoadCheckGDPr();
 }
 
