@@ -32,7 +32,7 @@ std::span<const PropertySpec> LaneProperties();
 // The properties of a moving hazard's class; empty for other classes.
 std::span<const PropertySpec> HazardProperties(std::string_view cls);
 bool IsHazardClass(std::string_view cls);
-// The spec of a property name ("cashLines.3" matches the list "cashLines"), or null.
+// The schema entry of a property name ("cashLines.3" matches the list "cashLines"), or null.
 const PropertySpec* Find(std::span<const PropertySpec> specs, std::string_view name);
 
 // Entries of a list property by index; indices that are not whole numbers are -1.
