@@ -10,7 +10,7 @@ constexpr float kRestScale = 0.0092f;
 TEST_F(MeterTest, TheCashTextShowsTheLevelsCashWithADollarSign) {
   for (const int cash : {0, 7, 1234}) {
     Score(0, cash);
-    EXPECT_EQ(meter->cashScoreTxt->text(), "$" + std::to_string(cash));
+    EXPECT_EQ(meter->cashScoreTxt->text(), std::string("$").append(std::to_string(cash)));
   }
 }
 
@@ -46,7 +46,7 @@ TEST_F(MeterTest, TheCashTextChangesWithoutAPopWhenThereIsNothingToCelebrate) {
     Score(1, c.cash);
     RunFor(0.5);
     Txt& cash = *meter->cashScoreTxt;
-    EXPECT_EQ(cash.text(), "$" + std::to_string(c.cash)) << c.why;
+    EXPECT_EQ(cash.text(), std::string("$").append(std::to_string(c.cash))) << c.why;
     EXPECT_FLOAT_EQ(TextScale(cash), kRestScale) << c.why;
     EXPECT_FLOAT_EQ(TextColour(cash).a, 0) << c.why << ": the reset's transparency stays";
   }

@@ -49,6 +49,8 @@ class Core : public engine::Component, public ButtonController {
   // Where the remote-tuning read-out goes (the settings screen's debug text).
   engine::Text* debugTxt = nullptr;
 
+  // The floating cash texts, built once at start-up and taken in turn.
+  std::vector<engine::GameObject*> textSpamEntries;
   int textSpamLoc = 0;
   double tutorialState = 0;  // 0, 1, 1.5, 2, 3, or 4 for normal play
   bool hasUsedContinue = false;
@@ -90,6 +92,10 @@ class Core : public engine::Component, public ButtonController {
   void FlashScore();
   void SendCash(engine::GameObject& go, int _id, const std::string& direction);
   void FlashLine(const std::string& direction);
+  void SpawnText(engine::GameObject& go, int amt, const std::string& direction, float delay);
+  void CreateCashSpam(int amt);
+  void SetCashLinesActive();
+  void UpdateGoldValues();
 
   // Hooks (core_hooks.cpp).
   void OnApplicationPause(bool isPaused);

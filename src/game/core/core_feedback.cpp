@@ -1,6 +1,9 @@
 // What a crossing shows: the logo goes, the score and the level's cash grow,
 // the lane's cash line lights up.
+#include "engine/audio/audio_source.h"
 #include "engine/engine.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/game_object.h"
 #include "game/core/core.h"
 #include "game/gv.h"
@@ -8,10 +11,18 @@
 #include "progression/cars.h"
 #include "progression/meter_manager.h"
 #include "traffic/board_base.h"
+#include "ui/util/cash_text.h"
+#include "ui/util/util.h"
 
 namespace {
 constexpr float kLogoFadeSeconds = 0.2f;
 constexpr float kLineFadeSeconds = 0.3f;
+constexpr float kTextRise = 0.5f;
+constexpr float kTextJitter = 0.1f;
+constexpr float kTextDropSeconds = 0.8f;
+constexpr float kTextFadeAfter = 0.7f;
+constexpr float kTextFadeSeconds = 0.1f;
+constexpr float kCashPitchJitter = 0.2f;
 
 void SetImageAlpha(engine::GameObject& object, float alpha) {
   if (auto* image = object.GetComponent<engine::Image>()) image->color.a = alpha;
@@ -23,12 +34,12 @@ void Core::FlashScore() {
   // Waiting for the tutorial: TutorialStage2 and TutorialStage3.
 }
 
-void Core::SendCash(engine::GameObject&, int _id, const std::string&) {
+void Core::SendCash(engine::GameObject& go, int _id, const std::string& direction) {
   const int value = Cars::GetValue(_id);
   gv::score += gv::levelSelectActive == -1 ? value : 1;
   if (pd::saveData().activeLevel >= 1) {
     gv::cashCollectedThisLevel += value;
-    // Waiting for the score feedback: SpawnText floats the amount over the vehicle.
+    SpawnText(go, value, direction, 0);
   }
   meterManager->UpdateMeter();
 }
@@ -39,4 +50,67 @@ void Core::FlashLine(const std::string& direction) {
   if (!line) return;
   SetImageAlpha(*line, 1);
   engine().tweens().FadeImage(*line, 0, kLineFadeSeconds);
+}
+
+void Core::SpawnText(engine::GameObject& go, int amt, const std::string&, float delay) {
+  if (textSpamEntries.empty()) return;
+  engine::GameObject& entry = *textSpamEntries[static_cast<std::size_t>(textSpamLoc)];
+  auto* text = entry.GetComponent<engine::Text>();
+  if (!text) return;
+  engine::TweenEngine& tweens = engine().tweens();
+  // A reused entry starts over: its old tweens would fight the new ones.
+  tweens.KillAll(entry, false);
+  entry.SetActive(true);
+  text->text = CashText(amt);
+  const engine::Color colour = Util::GetColor(delay == 0 ? "FFF336" : "83dc19", 0);
+  engine::Random& random = engine().random();
+  const engine::Vec3 at = go.transform().position();
+  const float rx = random.Range(-kTextJitter, kTextJitter);
+  const float ry = random.Range(-kTextJitter, kTextJitter);
+  entry.transform().SetPosition({at.x + rx, at.y + kTextRise + ry, at.z});
+  text->color = colour;
+
+  auto* sound = entry.GetComponent<engine::AudioSource>();
+  const float pitch = 1 + random.Range(-kCashPitchJitter, kCashPitchJitter);
+  const engine::Tween show = tweens.Value(&entry, 0, 1, 0, [text, colour, sound, pitch](float alpha) {
+    text->color = engine::Color{colour.r, colour.g, colour.b, alpha};
+    if (sound) {
+      sound->SetPitch(pitch);
+      sound->Play();
+    }
+  });
+  tweens.SetDelay(show, delay);
+  const engine::Tween drop = tweens.MoveY(entry, at.y, kTextDropSeconds);
+  tweens.SetEase(drop, engine::Ease::OutBounce);
+  tweens.SetDelay(drop, delay);
+  const engine::Tween fade = tweens.Value(&entry, 1, 0, kTextFadeSeconds, [text, colour](float alpha) {
+    text->color = engine::Color{colour.r, colour.g, colour.b, alpha};
+  });
+  tweens.SetDelay(fade, delay + kTextFadeAfter);
+
+  textSpamLoc = (textSpamLoc + 1) % static_cast<int>(textSpamEntries.size());
+}
+
+void Core::CreateCashSpam(int amt) {
+  engine::Scene& scene = gameObject().scene();
+  for (int i = 0; i < amt; ++i) {
+    engine::GameObject& entry = engine().resources().Instantiate("currencySpawn", scene);
+    entry.SetActive(false);
+    textSpamEntries.push_back(&entry);
+  }
+}
+
+void Core::SetCashLinesActive() {
+  if (activeBoard) activeBoard->SetCashLinesActive();
+  if (!gameOver) return;
+  for (const char* name : {"currency", "garageBtn"})
+    if (engine::GameObject* shown = gameOver->Find(name)) shown->SetActive(true);
+}
+
+void Core::UpdateGoldValues() {
+  const std::string cash = CashText(pd::saveData().gold);
+  if (gameOver)
+    if (engine::GameObject* display = gameOver->Find("currency/currencyTxt"))
+      if (auto* text = display->GetComponent<engine::Text>()) text->text = cash;
+  // Waiting for the garage: its garageCash shows the same.
 }

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int kTweenCapacity = 1600;
+constexpr int kCashSpamSize = 10;
 
 void Hide(engine::GameObject* object) {
   if (object) object->SetActive(false);
@@ -81,7 +82,7 @@ void Core::LoadComplete() {
   carManager->Setup();
   carManager->Begin();
   if (activeBoard->logo) activeBoard->logo->SetActive(true);
-  // Waiting for the score feedback: SetCashLinesActive.
+  SetCashLinesActive();
   gv::SetLanguage(saveData.firstOpen ? Localizer::DecideLanguage() : saveData.activeLanguage);
   if (saveData.firstOpen) {
     meterManager->starMeter->SetActive(false);
@@ -92,11 +93,13 @@ void Core::LoadComplete() {
     // Waiting for analytics events: GA.LogLevelStart(activeLevel).
     tutorialState = 4;
   }
-  // Waiting for the board: FadeOutLogo after 2 s. Waiting for the score feedback: UpdateGoldValues.
+  // Waiting for the board: FadeOutLogo after 2 s.
+  UpdateGoldValues();
   Hide(LoadCover);
   LocalizeMisc();
   // Waiting for the garage: CreateGarageEntries.
-  // Waiting for the score feedback: CreateCashSpam(10). Waiting for the settings screen: debugMenuBtn.
+  CreateCashSpam(kCashSpamSize);
+  // Waiting for the settings screen: debugMenuBtn.
 }
 
 void Core::InitServices() {

@@ -1,6 +1,8 @@
 #include "game/scene/game_scene.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/engine.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/scene.h"
 #include "game/core/core.h"
@@ -47,6 +49,27 @@ BaseButton& ChildButton(engine::GameObject& parent, const char* name, const char
   return button;
 }
 
+// The floating cash amount: a world text that carries its own cash sound.
+struct CurrencySpawnValues {
+  const char* name = "currencySpawn";
+  const char* clip = "sfx_cash";
+  int fontSize = 40;
+  int sortingOrder = 50;  // over the vehicles
+};
+constexpr CurrencySpawnValues kCurrencySpawn{};
+
+engine::GameObject& BuildCurrencySpawn(engine::Scene& scene, engine::GameObject* parent) {
+  engine::GameObject& root = scene.CreateObject(kCurrencySpawn.name, parent);
+  engine::Text& text = root.AddComponent<engine::Text>();
+  text.font = std::string(Fonts::Base);
+  text.fontSize = kCurrencySpawn.fontSize;
+  text.alignment = engine::TextAlign::Center;
+  text.sortingOrder = kCurrencySpawn.sortingOrder;
+  text.raycastTarget = false;
+  root.AddComponent<engine::AudioSource>().SetClip(kCurrencySpawn.clip);
+  return root;
+}
+
 }  // namespace
 
 void BuildLoaderScene(engine::Scene& scene) {
@@ -63,6 +86,8 @@ Core& BuildGameScene(engine::Scene& scene) {
   RegisterBoards(scene.engine().resources());
   core.boards = LoadPlayOrder(scene.engine().resources());
   RegisterCarSender(scene.engine().resources());
+  if (!scene.engine().resources().HasTemplate(kCurrencySpawn.name))
+    scene.engine().resources().RegisterTemplate(kCurrencySpawn.name, BuildCurrencySpawn);
   // The board's space is the world's: vehicles compare their board position with world positions.
   engine::GameObject& gameBoard = scene.CreateObject("GameBoard");
   core.carManager = &gameBoard.AddComponent<CarManager>();
@@ -83,6 +108,14 @@ Core& BuildGameScene(engine::Scene& scene) {
   ChildButton(*core.ContinuePopup, "tapToContinue", "continue", -2);
   core.gameOver = &Panel(popups, "GameOver");
   ChildButton(*core.gameOver, "retryBtn", "retry", -2.5);
+  // Shown once a run starts.
+  BaseObj& currency = Util::MakeEmpty(core.gameOver, "currency");
+  currency.y(3.5);
+  Txt& currencyTxt = Util::MakeText(&currency.gameObject(), std::string(Fonts::Base), 48, Util::GetColor("FFFFFF", 1),
+                                    Util::kAlignCentre);
+  currencyTxt.gameObject().SetName("currencyTxt");
+  currency.gameObject().SetActive(false);
+  ChildButton(*core.gameOver, "garageBtn", "garageBtn", -3.7).gameObject().SetActive(false);
   core.EnjoyingPopup = &Panel(popups, "EnjoyingPopup");
   core.EnjoyingYes = &ChildButton(*core.EnjoyingPopup, "EnjoyingYes", "enjoyingYes", -1).gameObject();
   core.EnjoyingNo = &ChildButton(*core.EnjoyingPopup, "EnjoyingNo", "enjoyingNo", -2.2).gameObject();

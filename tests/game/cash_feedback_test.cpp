@@ -1,0 +1,113 @@
+// The floating cash texts cycling through their pool, and which cash line a
+// lane's crossing lights on boards that number their lines differently.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/scene/graphic.h"
+#include "engine/scene/scene.h"
+#include "game/core/core.h"
+#include "game/dvr.h"
+#include "game/gv.h"
+#include "game/scene/game_scene.h"
+#include "persistence/data_manager.h"
+#include "persistence/pd.h"
+#include "platform/services/advertising.h"
+#include "platform/services/analytics.h"
+#include "platform/services/remote_variables.h"
+#include "support/temp_folder.h"
+#include "traffic/board_base.h"
+
+namespace {
+
+class CashFeedback : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gv::ResetForNewGame();
+    DVR::Reset();
+    platform::remote_variables::Reset();
+    platform::analytics().Reset();
+    platform::advertising().Reset();
+    pd::Bind(nullptr);
+    DataManager::SetDataFolder(data_.path());
+    engine_ = std::make_unique<engine::Engine>(engine::Engine::Options{});
+    engine_->scenes().Register(0, "Loader", BuildLoaderScene);
+    engine_->scenes().Register(1, "Game", [](engine::Scene& scene) { BuildGameScene(scene); });
+    engine_->scenes().LoadNow(0);
+    for (int frame = 0; frame < 120 && !gv::core; ++frame) engine_->Step({});
+    ASSERT_NE(gv::core, nullptr) << "the game scene never started";
+  }
+  void TearDown() override {
+    engine_.reset();
+    pd::Bind(nullptr);
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) engine_->Step({});
+  }
+  static engine::Text& TextOf(engine::GameObject* entry) { return *entry->GetComponent<engine::Text>(); }
+
+  testing_support::TempFolder data_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+TEST_F(CashFeedback, EleventhTextReusesTheFirstEntryAndLandsOnTheVehicle) {
+  Core& core = *gv::core;
+  ASSERT_EQ(core.textSpamEntries.size(), 10u);
+  const int startAt = core.textSpamLoc;
+  engine::GameObject& vehicle = engine_->scene().CreateObject("vehicle");
+  vehicle.transform().SetPosition({1, 2, 0});
+  for (int amt = 1; amt <= 11; ++amt) core.SpawnText(vehicle, amt, "up", 0);
+
+  EXPECT_EQ(core.textSpamLoc, (startAt + 11) % 10);
+  const auto entry = [&](int k) { return core.textSpamEntries[static_cast<std::size_t>((startAt + k) % 10)]; };
+  EXPECT_EQ(TextOf(entry(0)).text, "$11");
+  EXPECT_EQ(TextOf(entry(1)).text, "$2");
+  EXPECT_EQ(TextOf(entry(9)).text, "$10");
+  const engine::Vec3 placed = entry(0)->transform().position();
+  EXPECT_NEAR(placed.x, 1, 0.1001);
+  EXPECT_NEAR(placed.y, 2.5, 0.1001);
+
+  Frames(3);
+  EXPECT_FLOAT_EQ(TextOf(entry(0)).color.a, 1) << "visible at once with no delay";
+  Frames(90);  // past the drop and the fade
+  EXPECT_NEAR(entry(0)->transform().position().y, 2, 1e-3) << "dropped back onto the vehicle";
+  EXPECT_FLOAT_EQ(TextOf(entry(0)).color.a, 0);
+  EXPECT_TRUE(entry(0)->activeSelf()) << "stays active until reused";
+}
+
+struct LineCase {
+  std::string direction;
+  int boardID;
+  std::size_t line;
+};
+
+TEST_F(CashFeedback, CrossingLightsTheLanesCashLine) {
+  const std::vector<LineCase> cases = {
+      {"up", 10, 0},       {"up", 38, 1},   {"up", 5, 2},     {"down", 3, 1},   {"down", 24, 2},
+      {"down", 26, 4},     {"down", 5, 3},  {"left", 5, 0},   {"right", 5, 1},  {"right2", 5, 3},
+      {"right25-1", 7, 3}, {"left2", 5, 5}, {"right25-0", 7, 2},
+  };
+  Core& core = *gv::core;
+  ASSERT_NE(core.activeBoard, nullptr);
+  BoardBase& board = *core.activeBoard;
+  for (const LineCase& c : cases) {
+    board.boardID = c.boardID;
+    std::vector<engine::Image*> images;
+    for (std::size_t i = 0; i < board.cashLines.size(); ++i) {
+      engine::GameObject& line = engine_->scene().CreateObject(std::string("cashLine").append(std::to_string(i)));
+      engine::Image& image = line.AddComponent<engine::Image>();
+      image.color.a = 0;
+      board.cashLines[i] = &line;
+      images.push_back(&image);
+    }
+    core.FlashLine(c.direction);
+    for (std::size_t i = 0; i < images.size(); ++i)
+      EXPECT_FLOAT_EQ(images[i]->color.a, i == c.line ? 1.0f : 0.0f)
+          << c.direction << " on board " << c.boardID << ", line " << i;
+  }
+}
+
+}  // namespace
