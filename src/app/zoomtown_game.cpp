@@ -3,7 +3,7 @@
 #include "app/demo/demo_screen.h"
 #include "engine/engine.h"
 #include "game/core/core.h"
-#include "game/dvr.h"
+#include "game/new_game.h"
 #include "game/gv.h"
 #include "game/settings_switches.h"
 #include "game/scene/game_scene.h"
@@ -28,8 +28,7 @@ void ReportLevel(const Core& c, nlohmann::json& out) {
 
 void ZoomtownGame::Boot(engine::Engine& engine) {
   engine_ = &engine;
-  gv::ResetForNewGame();
-  DVR::Reset();
+  ResetForNewGame();
   DataManager::SetDataFolder(dataDir_);
   const auto dataFolder = DataManager::DataFolder();
   ApplySettings(platform::LoadSettings(engine.resources().root(), dataFolder ? *dataFolder : ""));

@@ -10,14 +10,9 @@
 #include "engine/scene/graphic.h"
 #include "engine/scene/scene.h"
 #include "game/core/core.h"
-#include "game/dvr.h"
 #include "game/gv.h"
-#include "game/scene/game_scene.h"
-#include "persistence/data_manager.h"
 #include "persistence/pd.h"
-#include "platform/services/advertising.h"
-#include "platform/services/analytics.h"
-#include "platform/services/remote_variables.h"
+#include "support/game_launch.h"
 #include "support/temp_folder.h"
 #include "traffic/board_base.h"
 
@@ -26,19 +21,8 @@ namespace {
 class CashFeedback : public ::testing::Test {
  protected:
   void SetUp() override {
-    gv::ResetForNewGame();
-    DVR::Reset();
-    platform::remote_variables::Reset();
-    platform::analytics().Reset();
-    platform::advertising().Reset();
-    pd::Bind(nullptr);
-    DataManager::SetDataFolder(data_.path());
-    engine_ = std::make_unique<engine::Engine>(engine::Engine::Options{});
-    engine_->scenes().Register(0, "Loader", BuildLoaderScene);
-    engine_->scenes().Register(1, "Game", [](engine::Scene& scene) { BuildGameScene(scene); });
-    engine_->scenes().LoadNow(0);
-    for (int frame = 0; frame < 120 && !gv::core; ++frame) engine_->Step({});
-    ASSERT_NE(gv::core, nullptr) << "the game scene never started";
+    engine_ = testing_support::LaunchGame(data_.path());
+    ASSERT_NE(testing_support::StepUntilTheGameStarts(*engine_), nullptr) << "the game scene never started";
   }
   void TearDown() override {
     engine_.reset();

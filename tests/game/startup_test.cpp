@@ -6,14 +6,12 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "game/core/core.h"
-#include "game/dvr.h"
 #include "game/gv.h"
-#include "game/scene/game_scene.h"
 #include "persistence/data_manager.h"
 #include "persistence/pd.h"
 #include "platform/services/advertising.h"
 #include "platform/services/analytics.h"
-#include "platform/services/remote_variables.h"
+#include "support/game_launch.h"
 #include "support/temp_folder.h"
 #include "support/text_file.h"
 
@@ -29,25 +27,15 @@ class Launch : public ::testing::Test {
   // What a boot does before the first frame, then the loader scene.
   void Boot() {
     engine_.reset();
-    gv::ResetForNewGame();
-    DVR::Reset();
-    platform::remote_variables::Reset();
-    platform::analytics().Reset();
-    platform::advertising().Reset();
-    pd::Bind(nullptr);
-    DataManager::SetDataFolder(data_.path());
-    engine_ = std::make_unique<engine::Engine>(engine::Engine::Options{});
-    engine_->scenes().Register(0, "Loader", BuildLoaderScene);
-    engine_->scenes().Register(1, "Game", [](engine::Scene& scene) { BuildGameScene(scene); });
-    engine_->scenes().LoadNow(0);
+    engine_ = testing_support::LaunchGame(data_.path());
   }
 
   // Steps until the controller has run its start-up.
   Core& StartGame() {
     Boot();
-    for (int frame = 0; frame < 120 && !gv::core; ++frame) engine_->Step({});
-    EXPECT_NE(gv::core, nullptr) << "the game scene never started";
-    return *gv::core;
+    Core* core = testing_support::StepUntilTheGameStarts(*engine_);
+    EXPECT_NE(core, nullptr) << "the game scene never started";
+    return *core;
   }
 
   // A record on disk as an earlier launch would have left it.
@@ -164,8 +152,7 @@ TEST_F(Launch, AnalyticsStartsWithConsentOrTheTestSwitch) {
     SaveEarlierRecord(earlier);
     Boot();
     gv::testGA = c.testGA;
-    for (int frame = 0; frame < 120 && !gv::core; ++frame) engine_->Step({});
-    ASSERT_NE(gv::core, nullptr);
+    ASSERT_NE(testing_support::StepUntilTheGameStarts(*engine_), nullptr);
     EXPECT_EQ(platform::analytics().initialized(), c.initialized) << c.analyticsOn << c.testGA;
     const auto& sent = platform::analytics().sent();
     EXPECT_EQ(!sent.empty() && sent.front().find("TestGA:Start") != std::string::npos, c.sentStart);

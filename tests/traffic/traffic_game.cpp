@@ -10,6 +10,7 @@
 #include "game/core/core.h"
 #include "game/dvr.h"
 #include "game/gv.h"
+#include "game/new_game.h"
 #include "game/scene/game_scene.h"
 #include "persistence/data_manager.h"
 #include "persistence/pd.h"
@@ -75,18 +76,14 @@ void TrafficGame::TearDown() {
 }
 
 void TrafficGame::Start(const BoardSpec& board, const StartOptions& options) {
-  gv::ResetForNewGame();
+  ResetForNewGame();
   gv::didLose = options.didLose;
-  DVR::Reset();
-  platform::remote_variables::Reset();
   const auto tuning = data_.path() / "tuning.json";
   testing_support::WriteText(tuning, nlohmann::json{{"I_LEVEL_ONE_CLOSE", options.levelOneClose},
                                    {"I_GAME_EASIER_ON_LOSS", options.gameEasierOnLoss},
                                    {"I_CRASH_LESS_ON_LOSS", options.crashLessOnLoss}}
                         .dump());
   platform::remote_variables::UseFile(tuning);
-  platform::analytics().Reset();
-  platform::advertising().Reset();
   DataManager::SetDataFolder(data_.path());
   SaveData saved;
   saved.firstOpen = false;
