@@ -23,6 +23,7 @@ constexpr float kStill = 1e-4f;
 // A braked vehicle has lost most of its speed this many frames after the tap.
 constexpr unsigned kBrakeCheckFrames = 6;
 constexpr float kStoppedShare = 0.7f;
+constexpr float kSettledShare = 0.1f;  // of its speed when tapped: a vehicle at a standstill
 
 float Dot(engine::Vec2 a, engine::Vec2 b) { return a.x * b.x + a.y * b.y; }
 float Cross(engine::Vec2 a, engine::Vec2 b) { return a.x * b.y - a.y * b.x; }
@@ -46,7 +47,8 @@ float TimeToCrossing(engine::Vec2 p, engine::Vec2 v, engine::Vec2 q, engine::Vec
 float Autoplay::Conflict(const Seen& a, engine::Vec2 va, const Seen& b, engine::Vec2 vb, float horizon) {
   const engine::Vec2 p = b.position - a.position, v = vb - va;
   const float c = Dot(p, p) - kTouch * kTouch;
-  if (c < 0) return 0;
+  // Close already: a meeting only while they still draw nearer.
+  if (c < 0) return Dot(p, v) < 0 ? 0 : -1;
   const float a2 = Dot(v, v);
   if (a2 < kStill) return -1;
   const float b2 = 2 * Dot(p, v);
@@ -71,14 +73,20 @@ void Autoplay::Decide(const engine::Scene& scene, std::vector<engine::PointerEve
   board->GetComponentsInChildren(cars);
   std::vector<Seen> seen;
   std::map<const Car*, Braked> stillBraked;
-  std::set<const Car*> stillUnstoppable;
+  std::map<const Car*, engine::Vec2> stillUnstoppable;
   for (const Car* car : cars) {
     const engine::Vec3 at = car->transform().position();
     if (std::fabs(at.x - eye.x) > kHalfWidth || std::fabs(at.y - eye.y) > kHalfHeight) continue;
     const engine::Vec2 velocity = car->body->velocity();
     seen.push_back({car, {at.x, at.y}, velocity});
     // A vehicle that left the screen and came back is a new one.
-    if (unstoppable_.count(car)) stillUnstoppable.insert(car);
+    if (auto was = unstoppable_.find(car); was != unstoppable_.end()) {
+      // Stopped after all (slowed by a bump): braked, as the tap meant it.
+      if (Dot(velocity, velocity) < kSettledShare * kSettledShare * Dot(was->second, was->second))
+        stillBraked[car] = {was->second, frame_ - kBrakeCheckFrames};
+      else
+        stillUnstoppable.insert(*was);
+    }
     auto it = braked_.find(car);
     if (it == braked_.end()) continue;
     const Braked& b = it->second;
@@ -86,7 +94,7 @@ void Autoplay::Decide(const engine::Scene& scene, std::vector<engine::PointerEve
                       Dot(velocity, velocity) < kStoppedShare * kStoppedShare * Dot(b.velocity, b.velocity);
     // One that turned instead has left the path it was braked for.
     if (kept) stillBraked.insert(*it);
-    else if (SameWay(velocity, b.velocity)) stillUnstoppable.insert(car);
+    else if (SameWay(velocity, b.velocity)) stillUnstoppable[car] = b.velocity;
   }
   braked_ = std::move(stillBraked);
   unstoppable_ = std::move(stillUnstoppable);

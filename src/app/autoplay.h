@@ -5,7 +5,6 @@
 // and lets it go once its way is clear; what it braked is its own memory,
 // not the game's.
 #include <map>
-#include <set>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -38,8 +37,9 @@ class Autoplay {
     unsigned frame;
   };
   std::map<const Car*, Braked> braked_;
-  // Vehicles a tap did not stop (they get a push or turn instead).
-  std::set<const Car*> unstoppable_;
+  // Vehicles a tap did not stop (they get a push or turn instead), with the
+  // velocity they had when tapped.
+  std::map<const Car*, engine::Vec2> unstoppable_;
   // Frame of the bot's last tap on a vehicle, so a tap takes effect before the next.
   std::map<const Car*, unsigned> lastTap_;
   unsigned frame_ = 0;

@@ -9,6 +9,7 @@ Engine* current = nullptr;
 
 Engine::Engine(Options options)
     : random_(options.seed),
+      effectsRandom_(~options.seed),
       resources_(std::move(options.assets)),
       tweens_(options.tweenCapacity),
       previous_(current) {

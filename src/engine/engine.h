@@ -42,6 +42,9 @@ class Engine {
   Clock& clock() { return clock_; }
   Invoker& invoker() { return invoker_; }
   Random& random() { return random_; }
+  // Looks only: effects draw from their own stream, so a particle more or
+  // less never changes the play of a seeded run.
+  Random& effectsRandom() { return effectsRandom_; }
   Resources& resources() { return resources_; }
   Audio& audio() { return audio_; }
   PointerRouter& pointer() { return pointer_; }
@@ -75,6 +78,7 @@ class Engine {
   Clock clock_;
   Invoker invoker_;
   Random random_;
+  Random effectsRandom_;
   Resources resources_;
   Audio audio_{resources_};  // outlives the scenes, whose sources it serves
   PointerRouter pointer_;

@@ -4,7 +4,9 @@
 #include <map>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/engine.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/polygon_collider.h"
@@ -36,6 +38,15 @@ constexpr float kBoosterMass = 100;
 constexpr int kMassDraw = 1000;
 constexpr float kTurnVelocitySeconds = 1;
 constexpr float kTurnHeadingSeconds = 1.5f;
+constexpr int kScorePitchSteps = 100;
+constexpr float kScorePitchStep = 0.01f;
+constexpr const char* kExhaustPath = "tail/gasParticle";
+
+template <class T>
+T* ChildComponent(const engine::GameObject& root, std::string_view path) {
+  engine::GameObject* child = root.Find(path);
+  return child ? child->GetComponent<T>() : nullptr;
+}
 
 BoardBase* ActiveBoard() { return gv::core ? gv::core->activeBoard : nullptr; }
 
@@ -54,8 +65,9 @@ const std::vector<engine::ShapePath>& ShapeOf(const engine::Resources& resources
 void Car::Setup() {
   body = gameObject().GetComponent<engine::RigidBody>();
   car = gameObject().GetComponent<BaseObj>();
-  // Waiting for particle effects: the exhaust ("gasParticle"), the scoring
-  // burst ("Blaster"), the trail and the boost puff. Waiting for sound: "AudioBlast".
+  particles = ChildComponent<engine::ParticleSystem>(gameObject(), kExhaustPath);
+  fanfare = ChildComponent<engine::ParticleSystem>(gameObject(), "Blaster");
+  blastSound = ChildComponent<engine::AudioSource>(gameObject(), "AudioBlast");
 }
 
 void Car::SetRandomCar(int forcedCar) {
@@ -65,11 +77,42 @@ void Car::SetRandomCar(int forcedCar) {
   const int index = Util::Rand(static_cast<int>(candidates.size()));
   randomChoice = forcedCar == -1 ? candidates[static_cast<std::size_t>(index)] : forcedCar;
   const std::string sprite = Cars::SpriteName(randomChoice);
+  if (Cars::IsSpecial(randomChoice)) SetExtremeGradient(randomChoice);
   renderer->sprite = sprite;
   car->trans()->SetSize(engine::SpritePixelSize(engine().resources(), sprite) * engine::Image::kUnitsPerPixel);
+  DressEffects();
   CloseCollider->enabled = true;
   bodyShape->enabled = true;
   LoadBodyShape(sprite);
+}
+
+void Car::DressEffects() {
+  const bool special = Cars::IsSpecial(randomChoice);
+  particlesExtreme->gameObject().SetActive(special);
+  particles->gameObject().SetActive(!special);
+  const float x = Cars::GetParticlePosition(special ? 0 : randomChoice);
+  for (engine::ParticleSystem* effect : {particles, particlesExtreme}) {
+    engine::Vec3 at = effect->transform().localPosition();
+    at.x = x;
+    effect->transform().SetLocalPosition(at);
+    // What the last send left behind stays where it was left.
+    effect->Clear(false);
+  }
+  // A trail runs whenever it is shown; the exhaust starts with the drive.
+  if (special) particlesExtreme->Play(false);
+}
+
+void Car::SetExtremeGradient(int id) {
+  const bool red = id == 1000;
+  const char* colours[] = {red ? "E2382A" : "FF5FC8", red ? "FF9600" : "63D0EC", red ? "000000" : "FFFFFF"};
+  engine::Gradient gradient;
+  const float colourTimes[] = {0, 0.2f, 0.3f};
+  const float alphaTimes[] = {0, 0.2f, 0.4f};
+  for (int i = 0; i < 3; ++i) {
+    gradient.colorKeys.push_back({colourTimes[i], Util::GetColor(colours[i], 1)});
+    gradient.alphaKeys.push_back({alphaTimes[i], 1});
+  }
+  particlesExtreme->SetColorOverLife(std::move(gradient));
 }
 
 void Car::LoadBodyShape(const std::string& sprite) {
@@ -95,6 +138,7 @@ void Car::BeginCar(int _carID, CarSpawn* carSpawnData, float carSpeed) {
   direction = spawnData->direction;
   KeepSensorToVehicles();
   hasGivenPoint = false;
+  particles->Play(false);
   crashed = false;
   wasTapped = false;
   body->SetDrag(0);
@@ -126,7 +170,9 @@ bool Car::OnTurningLane() const {
 
 void Car::UpdateMass() {
   if (!spawnData) return;
-  body->SetMass(OnBoosterLane() ? kBoosterMass : static_cast<float>(Util::Rand(kMassDraw)));
+  const bool booster = OnBoosterLane();
+  body->SetMass(booster ? kBoosterMass : static_cast<float>(Util::Rand(kMassDraw)));
+  particlesPoof->gameObject().SetActive(booster);
 }
 
 void Car::Update() {
@@ -142,7 +188,10 @@ void Car::Update() {
   hasGivenPoint = true;
   core->FlashLine(direction);
   if (core->carManager) ++core->carManager->stats.crossings;
-  // Waiting for particle effects and sound: the scoring burst and its sound.
+  fanfare->Play(false);
+  blastSound->SetVolume(1);
+  blastSound->SetPitch(1 + static_cast<float>(Util::Rand(kScorePitchSteps)) * kScorePitchStep);
+  blastSound->Play();
   Haptic(platform::HapticPattern::MediumImpact);
 }
 
@@ -161,7 +210,7 @@ void Car::CarTapped(bool flash) {
     return;
   }
   if (OnBoosterLane()) {
-    // Waiting for particle effects: the boost puff plays here.
+    particlesPoof->Play(false);
     body->AddForce({0, static_cast<float>(spawnData->boostAmt)});
   } else {
     body->SetDrag(spawnData->icedRoad ? kIcedBrakeDrag : kBrakeDrag);

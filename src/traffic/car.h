@@ -10,9 +10,11 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class AudioSource;
 class BoxCollider;
 class GameObject;
 class Image;
+class ParticleSystem;
 class PolygonCollider;
 class RigidBody;
 }  // namespace engine
@@ -27,12 +29,15 @@ class Car : public engine::Component, public engine::ContactListener {
   engine::PolygonCollider* bodyShape = nullptr;
   engine::Image* renderer = nullptr;
   engine::Image* flashOverlay = nullptr;  // stands in for the flash material
-  engine::GameObject* particlesExtreme = nullptr;
-  engine::GameObject* particlesPoof = nullptr;
+  engine::ParticleSystem* particlesExtreme = nullptr;  // the special vehicles' trail
+  engine::ParticleSystem* particlesPoof = nullptr;  // the boost puff
+  engine::AudioSource* crashSound = nullptr;  // the root's own source
 
   // Looked up by Setup.
   engine::RigidBody* body = nullptr;
-  engine::GameObject* particles = nullptr;
+  engine::ParticleSystem* particles = nullptr;  // the exhaust
+  engine::ParticleSystem* fanfare = nullptr;  // the scoring burst
+  engine::AudioSource* blastSound = nullptr;  // the scoring sound
   BaseObj* car = nullptr;
 
   std::string direction;
@@ -49,6 +54,7 @@ class Car : public engine::Component, public engine::ContactListener {
 
   void Setup();
   void SetRandomCar(int forcedCar);
+  void SetExtremeGradient(int id);
   void BeginCar(int _carID, CarSpawn* carSpawnData, float carSpeed);
   void UpdateMass();
   void Update() override;
@@ -70,6 +76,7 @@ class Car : public engine::Component, public engine::ContactListener {
   bool OnBoosterLane() const;
   bool OnTurningLane() const;
   void LoadBodyShape(const std::string& sprite);
+  void DressEffects();
   // The near-miss sensor meets vehicles only: hazards are the body's business.
   void KeepSensorToVehicles();
 };

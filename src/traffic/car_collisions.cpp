@@ -1,6 +1,8 @@
 // What a vehicle's contacts mean: a crash, a same-stream bump, a near miss or
 // nothing; and the crash outcome every crash goes through.
+#include "engine/audio/audio_source.h"
 #include "engine/engine.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/polygon_collider.h"
 #include "engine/physics/rigid_body.h"
@@ -25,6 +27,7 @@ constexpr float kCentralHalfWidth = 2.7f;
 constexpr float kCentralTop = 2.5f;
 constexpr float kCentralBottom = -3.5f;
 constexpr float kCrashDrag = 0.75f;
+constexpr float kCrashVolume = 0.8f;
 constexpr float kBumpGain = 1.1f;
 
 bool InCentralArea(BaseObj& car) {
@@ -123,9 +126,10 @@ void Car::CrashResult() {
   body->SetDrag(kCrashDrag);
   body->SetAngularDrag(1);
   body->SetConstraints(engine::kConstraintsNone);
-  // Waiting for sound: the crash sound at volume 0.8.
+  crashSound->SetVolume(kCrashVolume);
+  crashSound->Play();
   FlashCar();
-  // Waiting for particle effects: the exhaust stops.
+  particles->Stop(false);
   crashed = true;
   Core* core = gv::core;
   if (core && core->carManager) core->carManager->stats.CountCrash(engine().clock().time);

@@ -1,6 +1,8 @@
 #include "traffic/car_sender.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/math.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/polygon_collider.h"
 #include "engine/physics/rigid_body.h"
@@ -25,8 +27,36 @@ struct CarSenderValues {
   // units around the body of a vehicle of the usual size.
   engine::Vec2 closeSize{1.35f, 1.05f};
   unsigned constraints = engine::kFreezeRotation;
+  const char* crashClip = "sfx_crash";
+  const char* scoreClip = "sfx_score";
+  // Effects at the tail: vehicles face +x, so their local x runs forward
+  // from the rear bumper.
+  const char* tail = "tail";
+  const char* exhaustPreset = "fx_exhaust";
+  const char* trailPreset = "fx_trail";
+  const char* poofPreset = "fx_poof";
+  const char* burstPreset = "Blaster";
+  int underBody = -1;  // smoke and trail come out from under the vehicle
+  int overBody = 1;
 };
 constexpr CarSenderValues kValues{};
+
+engine::ParticleSystem& Effect(engine::Scene& scene, engine::GameObject& parent, const char* name,
+                               const char* preset, int sortingOrder) {
+  engine::ParticleSystem& effect = scene.CreateObject(name, &parent).AddComponent<engine::ParticleSystem>();
+  effect.Load(preset);
+  effect.sortingOrder = sortingOrder;
+  return effect;
+}
+
+// Anchored to the left edge of the vehicle's rectangle, which follows the sprite's length.
+engine::GameObject& Tail(engine::Scene& scene, engine::GameObject& root) {
+  engine::GameObject& tail = scene.CreateObject(kValues.tail, &root);
+  engine::RectTransform& rect = tail.transform().AddRect();
+  rect.anchorMin = rect.anchorMax = {0, 0.5f};
+  rect.sizeDelta = {0, 0};
+  return tail;
+}
 
 engine::GameObject& BuildCarSender(engine::Scene& scene, engine::GameObject* parent) {
   engine::GameObject& root = scene.CreateObject(kValues.name, parent);
@@ -48,7 +78,16 @@ engine::GameObject& BuildCarSender(engine::Scene& scene, engine::GameObject* par
   car.renderer = &picture;
   car.flashOverlay = &MakeFlashOverlay(root);
   car.flashOverlay->sortingOrder = kValues.sortingOrder;
-  // Waiting for particle effects and sound: "gasParticle", "Blaster", "AudioBlast".
+  engine::AudioSource& crash = root.AddComponent<engine::AudioSource>();
+  crash.SetClip(kValues.crashClip);
+  car.crashSound = &crash;
+
+  engine::GameObject& tail = Tail(scene, root);
+  Effect(scene, tail, "gasParticle", kValues.exhaustPreset, kValues.underBody);
+  car.particlesExtreme = &Effect(scene, tail, "trail", kValues.trailPreset, kValues.underBody);
+  car.particlesPoof = &Effect(scene, tail, "boostPuff", kValues.poofPreset, kValues.overBody);
+  Effect(scene, root, "Blaster", kValues.burstPreset, kValues.overBody);
+  scene.CreateObject("AudioBlast", &root).AddComponent<engine::AudioSource>().SetClip(kValues.scoreClip);
   return root;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The one random source of a game: seeded once, so a run with the same seed
+// A seeded random source of a game: seeded once, so a run with the same seed
 // and the same taps is the same run on every machine (no std distributions,
 // whose output differs between standard libraries).
 #include <cstdint>

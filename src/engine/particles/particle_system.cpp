@@ -132,7 +132,7 @@ void ParticleSystem::Emit(int count) {
   const Affine2 toWorld = world ? transform().WorldMatrix() : Affine2{};
   const float scale = std::sqrt(std::abs(toWorld.Determinant()));
   const float turn = world ? toWorld.RotationDegrees() : 0;
-  Random& random = engine().random();
+  Random& random = engine().effectsRandom();
   for (int i = 0; i < count; ++i) {
     Particle& p = pool_[alive_++];
     p.age = 0;

@@ -2,7 +2,8 @@
 // A particle effect on a scene object: a fixed pool of particles emitted at a
 // rate and in bursts, moved on the game clock (timeScale 0 freezes them) and
 // drawn by the renderer as one sprite quad each. Headless it only simulates.
-// Random picks come from the engine's one seeded source, so runs repeat.
+// Random picks come from the engine's seeded effects stream, so runs repeat
+// and play does not depend on what effects run.
 #include <span>
 #include <string_view>
 #include <vector>
