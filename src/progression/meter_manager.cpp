@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "game/core/core.h"
 #include "game/gv.h"
@@ -133,7 +134,7 @@ void MeterManager::FirePopper0() { FirePopper(popper0); }
 void MeterManager::FirePopper1() { FirePopper(popper1); }
 void MeterManager::FirePopper2() { FirePopper(popper2); }
 
-void MeterManager::FirePopper(engine::GameObject*) {
-  // Waiting for particle effects: the popper's burst plays.
+void MeterManager::FirePopper(engine::ParticleSystem* popper) {
+  popper->Play();
   Util::Vibrate(kLightImpact);
 }

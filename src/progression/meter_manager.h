@@ -4,6 +4,9 @@
 // points reach the level's goal it celebrates and hands over to the controller.
 #include "engine/scene/component.h"
 
+namespace engine {
+class ParticleSystem;
+}
 class BaseObj;
 class Txt;
 
@@ -20,9 +23,10 @@ class MeterManager : public engine::Component {
   Txt* cashScoreTxt = nullptr;
   Txt* niceTxt = nullptr;
   BaseObj* fill = nullptr;  // its horizontal scale is the progress
-  engine::GameObject* popper0 = nullptr;
-  engine::GameObject* popper1 = nullptr;
-  engine::GameObject* popper2 = nullptr;
+  // Confetti bursts of a full meter.
+  engine::ParticleSystem* popper0 = nullptr;
+  engine::ParticleSystem* popper1 = nullptr;
+  engine::ParticleSystem* popper2 = nullptr;
 
   void ResetMeter();
   void UpdateMeter();
@@ -36,5 +40,5 @@ class MeterManager : public engine::Component {
  private:
   void PopCash();
   void CompleteLevel();
-  void FirePopper(engine::GameObject* popper);
+  void FirePopper(engine::ParticleSystem* popper);
 };

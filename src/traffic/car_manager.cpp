@@ -16,6 +16,7 @@
 namespace {
 
 constexpr double kDelayedSendSeconds = 1;
+constexpr float kResumeFadeSeconds = 4;  // not used by a fade-in, which always takes 2 s
 constexpr float kContinueRampCut = 0.5f;
 
 }  // namespace
@@ -106,7 +107,7 @@ void CarManager::ResetBoard(bool continueUsed, bool emptyBoard, bool noSend) {
       gv::levelIsComplete = false;
       StartSendingDelayed();
     }
-    // Waiting for sound: Core.RestartMusic().
+    core.RestartMusic();
   } else if (!noSend) {
     SendCar();
   }
@@ -114,7 +115,7 @@ void CarManager::ResetBoard(bool continueUsed, bool emptyBoard, bool noSend) {
 
 void CarManager::StartSendingDelayed() {
   SendDelayedCar();
-  // Waiting for sound: Core.ToggleMusic(true, 4).
+  gv::core->ToggleMusic(true, kResumeFadeSeconds);
   gv::core->FlashScore();
 }
 
@@ -141,5 +142,5 @@ void CarManager::SetupIntersection(int) {
   SetupIntersectionDetails();
   AllowCollisionTrigger();
   gv::core->meterManager->UpdateMeter();
-  // Waiting for sound: Core.RestartMusic().
+  gv::core->RestartMusic();
 }

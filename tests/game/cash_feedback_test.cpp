@@ -2,10 +2,12 @@
 // lane's crossing lights on boards that number their lines differently.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/scene/graphic.h"
 #include "engine/scene/scene.h"
@@ -60,6 +62,27 @@ TEST_F(CashFeedback, EleventhTextReusesTheFirstEntryAndLandsOnTheVehicle) {
   EXPECT_NEAR(entry(0)->transform().position().y, 2, 1e-3) << "dropped back onto the vehicle";
   EXPECT_FLOAT_EQ(TextOf(entry(0)).color.a, 0);
   EXPECT_TRUE(entry(0)->activeSelf()) << "stays active until reused";
+}
+
+TEST_F(CashFeedback, EachAmountSoundsItsCashAtAPitchWithinAFifthOfOne) {
+  Core& core = *gv::core;
+  engine::GameObject& vehicle = engine_->scene().CreateObject("vehicle");
+  float lowest = 2, highest = 0;
+  for (int amt = 1; amt <= 200; ++amt) {
+    engine::GameObject* entry = core.textSpamEntries[static_cast<std::size_t>(core.textSpamLoc)];
+    core.SpawnText(vehicle, amt, "up", 0);
+    Frames(1);
+    const auto& sound = *entry->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(sound.isPlaying()) << amt;
+    EXPECT_EQ(sound.clip(), "sfx_cash");
+    lowest = std::min(lowest, sound.pitch());
+    highest = std::max(highest, sound.pitch());
+  }
+  EXPECT_GE(lowest, 0.8f);
+  EXPECT_LE(highest, 1.2f);
+  // Spread over the range, not one pitch for all.
+  EXPECT_LT(lowest, 0.84f);
+  EXPECT_GT(highest, 1.16f);
 }
 
 struct LineCase {

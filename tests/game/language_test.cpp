@@ -23,6 +23,7 @@
 #include "persistence/data_manager.h"
 #include "persistence/pd.h"
 #include "platform/services/locale.h"
+#include "support/game_launch.h"
 #include "support/temp_folder.h"
 #include "ui/util/util.h"
 
@@ -54,10 +55,7 @@ class GameLanguage : public ::testing::Test {
     SaveData record;
     record.firstOpen = false;
     record.activeLanguage = language;
-    pd::Bind(&record);
-    DataManager::SetDataFolder(data_.path());
-    ASSERT_TRUE(DataManager::Save());
-    pd::Bind(nullptr);
+    ASSERT_TRUE(testing_support::SaveEarlierRecord(data_.path(), record));
   }
 
   std::string SavedLanguage() {

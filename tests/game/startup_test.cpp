@@ -40,11 +40,7 @@ class Launch : public ::testing::Test {
 
   // A record on disk as an earlier launch would have left it.
   void SaveEarlierRecord(const SaveData& record) {
-    SaveData copy = record;
-    pd::Bind(&copy);
-    DataManager::SetDataFolder(data_.path());
-    ASSERT_TRUE(DataManager::Save());
-    pd::Bind(nullptr);
+    ASSERT_TRUE(testing_support::SaveEarlierRecord(data_.path(), record));
   }
 
   SaveData ReadBack() {

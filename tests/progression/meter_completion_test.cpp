@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/particles/particle_system.h"
 #include "progression/meter_fixture.h"
 
 namespace meter_test {
@@ -67,10 +68,19 @@ TEST_F(MeterTest, BelowTheGoalNothingEndsAndTheTrafficGoesOn) {
 TEST_F(MeterTest, TheThreeBurstsFollowTheGoalAtThreeFourAndFiveTenthsOfASecond) {
   engine::log::Capture capture;
   Score(kGoal);
-  const double checks[][2] = {{0.25, 0}, {0.1, 1}, {0.1, 2}, {0.1, 3}};  // seconds more, bursts so far
-  for (const auto& check : checks) {
-    RunFor(check[0]);
-    EXPECT_EQ(capture.Count("haptic: light impact"), static_cast<int>(check[1])) << "at " << engine.clock().time;
+  struct Check {
+    double secondsMore;
+    int bursts;
+    bool left, middle, right;  // popper0, popper1, popper2 bursting
+  };
+  for (const Check& check : {Check{0.25, 0, false, false, false}, Check{0.1, 1, true, false, false},
+                             Check{0.1, 2, true, false, true}, Check{0.1, 3, true, true, true}}) {
+    RunFor(check.secondsMore);
+    SCOPED_TRACE(engine.clock().time);
+    EXPECT_EQ(capture.Count("haptic: light impact"), check.bursts);
+    EXPECT_EQ(meter->popper0->isPlaying(), check.left);
+    EXPECT_EQ(meter->popper1->isPlaying(), check.middle);
+    EXPECT_EQ(meter->popper2->isPlaying(), check.right);
   }
 }
 

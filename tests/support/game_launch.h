@@ -9,6 +9,8 @@
 #include "game/new_game.h"
 #include "game/scene/game_scene.h"
 #include "persistence/data_manager.h"
+#include "persistence/pd.h"
+#include "persistence/save_data.h"
 
 namespace testing_support {
 
@@ -20,6 +22,15 @@ inline std::unique_ptr<engine::Engine> LaunchGame(const std::filesystem::path& d
   engine->scenes().Register(1, "Game", [](engine::Scene& scene) { BuildGameScene(scene); });
   engine->scenes().LoadNow(0);
   return engine;
+}
+
+// A record on disk as an earlier launch would have left it; true when written.
+inline bool SaveEarlierRecord(const std::filesystem::path& dataFolder, SaveData record) {
+  pd::Bind(&record);
+  DataManager::SetDataFolder(dataFolder);
+  const bool saved = DataManager::Save();
+  pd::Bind(nullptr);
+  return saved;
 }
 
 // Steps until the controller has run its start-up; null if it never did.

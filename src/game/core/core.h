@@ -4,11 +4,13 @@
 // pause, focus and quit), core_commands.cpp (what buttons report),
 // core_language.cpp (texts and pictures that follow the language),
 // core_run.cpp (the end of a run and the retry), core_level.cpp (a completed
-// level), core_feedback.cpp (what a crossing shows).
+// level), core_feedback.cpp (what a crossing shows), core_music.cpp (the
+// music's fades).
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/graphic.h"
+#include "engine/tween/tween.h"
 #include "game/fb_ref.h"
 #include "localization/language_popup.h"
 #include "persistence/data_manager.h"
@@ -16,6 +18,9 @@
 #include "ui/display/base_button.h"
 #include "ui/display/button_controller.h"
 
+namespace engine {
+class AudioSource;
+}
 class BoardBase;
 class CamShakeSimple;
 class CarManager;
@@ -46,6 +51,10 @@ class Core : public engine::Component, public ButtonController {
   BaseObj* BlackFader = nullptr;
   engine::GameObject* BlackOver = nullptr;
   LanguagePopup* languagePopup = nullptr;
+  engine::GameObject* SettingsPopup = nullptr;  // holds the SettingsScreen
+  engine::AudioSource* PopperSound = nullptr;  // played by result screens and the garage
+  engine::AudioSource* mainMusic = nullptr;
+  engine::Tween audioID;  // the music fade that runs now
   // Where the remote-tuning read-out goes (the settings screen's debug text).
   engine::Text* debugTxt = nullptr;
 
@@ -87,6 +96,10 @@ class Core : public engine::Component, public ButtonController {
   void LevelCompleted();
   void PostRetry();
   void ContinueRetry();
+
+  // Music (core_music.cpp).
+  void ToggleMusic(bool _state, float spd);
+  void RestartMusic();
 
   // Score feedback (core_feedback.cpp).
   void FlashScore();

@@ -9,6 +9,7 @@
 
 namespace {
 constexpr double kCrashToOfferSeconds = 2;
+constexpr float kCrashFadeSeconds = 4;
 }
 
 void Core::GameEnd() {
@@ -16,7 +17,7 @@ void Core::GameEnd() {
   gameIsOver = true;
   if (MaxOverlay) MaxOverlay->SetActive(false);
   camShake->StartShake();
-  // Waiting for sound: ToggleMusic(false, 4).
+  ToggleMusic(false, kCrashFadeSeconds);
   Invoke<&Core::OfferRetry>(kCrashToOfferSeconds);
 }
 
@@ -26,8 +27,9 @@ void Core::OfferRetry() {
 }
 
 void Core::PostRetry() {
-  // Waiting for the result screens: the tolls popup on the second level. Waiting for sound: RestartMusic.
+  // Waiting for the result screens: the tolls popup on the second level.
   ContinueRetry();
+  RestartMusic();
 }
 
 void Core::ContinueRetry() {
@@ -41,5 +43,5 @@ void Core::ContinueRetry() {
   // Waiting for analytics events: GA.LogLevelStart and GA.LogReplayLevel with previousLevelPlayed.
   if (BlackOver) BlackOver->SetActive(false);
   if (MaxOverlay) MaxOverlay->SetActive(true);
-  // Waiting for the score feedback: SetCashLinesActive.
+  SetCashLinesActive();
 }

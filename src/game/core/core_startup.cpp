@@ -2,7 +2,9 @@
 // classes are not in the game yet say what they wait for.
 #include "engine/engine.h"
 #include "engine/scene/canvas.h"
+#include "engine/audio/audio_source.h"
 #include "game/core/core.h"
+#include "game/settings/settings_screen.h"
 #include "game/gv.h"
 #include "localization/localizer.h"
 #include "persistence/pd.h"
@@ -75,10 +77,12 @@ void Core::LoadComplete() {
   if (MaxOverlay) MaxOverlay->SetActive(true);
   saveData.gdprPassed = 1;
   pd::save();
-  // Waiting for sound: start mainMusic.
+  mainMusic->Play();
   if (saveData.analyticsOn == 1 && !gv::testGA) platform::analytics().Initialize();
   InitServices();
-  // Waiting for the settings screen: UpdateAudio and UpdateHaptics.
+  SettingsScreen& settings = *SettingsPopup->GetComponent<SettingsScreen>();
+  settings.UpdateAudio();
+  settings.UpdateHaptics();
   carManager->Setup();
   carManager->Begin();
   if (activeBoard->logo) activeBoard->logo->SetActive(true);

@@ -10,6 +10,7 @@
 #include "game/scene/fixed_texts.h"
 #include "game/scene/language_popup_screen.h"
 #include "game/scene/star_meter_screen.h"
+#include "game/settings/settings_screen.h"
 #include "localization/fonts.h"
 #include "traffic/board_file/board_loader.h"
 #include "traffic/car_manager.h"
@@ -70,6 +71,13 @@ engine::GameObject& BuildCurrencySpawn(engine::Scene& scene, engine::GameObject*
   return root;
 }
 
+engine::AudioSource& Sound(engine::GameObject& parent, const char* name, const char* clip, bool loop) {
+  engine::AudioSource& sound = parent.scene().CreateObject(name, &parent).AddComponent<engine::AudioSource>();
+  sound.SetClip(clip);
+  sound.SetLoop(loop);
+  return sound;
+}
+
 }  // namespace
 
 void BuildLoaderScene(engine::Scene& scene) {
@@ -83,6 +91,8 @@ Core& BuildGameScene(engine::Scene& scene) {
   camera.AddComponent<engine::Camera>();
   Core& core = camera.AddComponent<Core>();
   core.tuningRef = &camera.AddComponent<FBRef>();
+  core.mainMusic = &Sound(camera, "mainMusic", "music_main", true);
+  core.PopperSound = &Sound(camera, "PopperSound", "sfx_pop", false);
   RegisterBoards(scene.engine().resources());
   core.boards = LoadPlayOrder(scene.engine().resources());
   RegisterCarSender(scene.engine().resources());
@@ -127,6 +137,9 @@ Core& BuildGameScene(engine::Scene& scene) {
   core.handPointer->SetName("handPointer");
   core.languagePopup = &BuildLanguagePopup(Panel(popups, "LanguagePopup"));
   core.languagePopup->Close();
+  core.SettingsPopup = &Panel(popups, "SettingsPopup");
+  core.SettingsPopup->AddComponent<SettingsScreen>();
+  core.SettingsPopup->SetActive(false);
 
   engine::GameObject& top = ScreenCanvas(scene, "Covers", 30);
   core.BlackOver = &Cover(top, "BlackOver", "000000", 1).gameObject();

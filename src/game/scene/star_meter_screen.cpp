@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/particles/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "localization/fonts.h"
 #include "progression/meter_manager.h"
@@ -24,6 +25,7 @@ constexpr engine::Vec2 kCloseCallBox{640, 110};  // reference pixels: the longes
 constexpr float kPlateWidth = 1.4f;
 constexpr float kPlateHeight = 0.5f;
 constexpr float kTextScale = 0.0092f;  // the size the pops shrink back to
+constexpr const char* kConfetti = "fx_confetti";
 
 BaseObj& Picture(engine::GameObject& parent, const char* name, const char* sprite, const char* colour, float x,
                  float y, float width, float height) {
@@ -51,12 +53,14 @@ engine::GameObject& Group(engine::GameObject& parent, const char* name) {
   return Util::MakeEmpty(&parent, name).gameObject();
 }
 
-// Where a confetti burst of the completed meter comes from.
-engine::GameObject& Popper(engine::GameObject& bar, const char* name, float x) {
+// A confetti burst of the completed meter, shooting up from the bar.
+engine::ParticleSystem& Popper(engine::GameObject& bar, const char* name, float x) {
   BaseObj& popper = Util::MakeEmpty(&bar, name);
   popper.x(x);
   popper.y(kBarY);
-  return popper.gameObject();
+  engine::ParticleSystem& burst = popper.gameObject().AddComponent<engine::ParticleSystem>();
+  burst.Load(kConfetti);
+  return burst;
 }
 
 }  // namespace
