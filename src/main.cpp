@@ -17,6 +17,6 @@ int main(int argc, char** argv) {
   }
   const auto& options = std::get<app::Options>(parsed);
   platform::locale::SetSystemLanguage(options.language);
-  app::ZoomtownGame game(options.dataDir, {options.board, options.demo});
+  app::ZoomtownGame game(options.dataDir, app::SetupFrom(options));
   return app::Run(options, game);
 }

@@ -23,6 +23,7 @@ constexpr const char* kHelp =
     "                        locale of LC_ALL, LC_MESSAGES or LANG)\n"
     "  --autoplay            a bot plays: it taps vehicles as a returning player would\n"
     "  --board ID            play on board ID instead of the current level's\n"
+    "  --level N             move the saved progress to level index N (0 is the first) and play it\n"
     "  --demo                show the toolkit's demo screen (and the first-play opening)\n"
     "  --help                show this text\n";
 
@@ -72,6 +73,12 @@ std::variant<Options, Help, UsageError> ParseCommandLine(const std::vector<std::
          int id;
          if (!ParseNumber(v, id) || id < 0) return false;
          options.board = id;
+         return true;
+       }},
+      {"--level", [&](const std::string& v) {
+         int index;
+         if (!ParseNumber(v, index) || index < 0) return false;
+         options.level = index;
          return true;
        }},
       {"--lang", [&](const std::string& v) { options.language = v; return !v.empty(); }},

@@ -27,7 +27,8 @@ struct Options {
   std::optional<std::string> language;
   bool autoplay = false;        // the bot taps the vehicles
   bool demo = false;            // the toolkit's demo screen instead of play
-  std::optional<int> board;     // the board id to play on instead of the level's  // the system language this run reports, as a locale name
+  std::optional<int> board;     // the board id to play on instead of the level's
+  std::optional<int> level;     // the level index the saved progress jumps to first
 };
 
 struct Help {

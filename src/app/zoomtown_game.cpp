@@ -24,7 +24,22 @@ void ReportLevel(const Core& c, nlohmann::json& out) {
   out["cashCollectedThisLevel"] = gv::cashCollectedThisLevel;
 }
 
+// An engineer's jump: the save file itself moves on, so the game starts
+// there as it would for a player who got that far.
+void JumpSavedLevel(int level) {
+  SaveData record;
+  pd::Bind(&record);
+  DataManager::Load();
+  record.activeLevel = level;
+  DataManager::Save();
+  pd::Bind(nullptr);
+}
+
 }  // namespace
+
+PlaySetup SetupFrom(const Options& options) {
+  return {.board = options.board, .level = options.level, .demo = options.demo};
+}
 
 void ZoomtownGame::Boot(engine::Engine& engine) {
   engine_ = &engine;
@@ -32,6 +47,7 @@ void ZoomtownGame::Boot(engine::Engine& engine) {
   DataManager::SetDataFolder(dataDir_);
   const auto dataFolder = DataManager::DataFolder();
   ApplySettings(platform::LoadSettings(engine.resources().root(), dataFolder ? *dataFolder : ""));
+  if (setup_.level) JumpSavedLevel(*setup_.level);
   engine.scenes().Register(0, "Loader", BuildLoaderScene);
   engine.scenes().Register(1, "Game", [this](engine::Scene& scene) {
     Core& built = BuildGameScene(scene);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/cli.h"
 #include "app/game.h"
 
 class Core;
@@ -13,9 +14,11 @@ namespace app {
 // How a run starts when the command line asks for more than a launch.
 struct PlaySetup {
   std::optional<int> board;  // play this board instead of the level's
+  std::optional<int> level;  // the saved progress moves to this level index first
   // The toolkit's demo screen over the first-play opening, instead of play.
   bool demo = false;
 };
+PlaySetup SetupFrom(const Options& options);
 
 class ZoomtownGame : public Game {
  public:

@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--screenshot"}, "--screenshot"}, BadLine{{"--report", ""}, "--report"},
                       BadLine{{"--data-dir", ""}, "--data-dir"}, BadLine{{"--frames", "10", "--x"}, "--x"},
                       BadLine{{"--board"}, "--board"}, BadLine{{"--board", "-3"}, "-3"},
-                      BadLine{{"--board", "ten"}, "ten"}, BadLine{{"--autoplay", "1"}, "1"}));
+                      BadLine{{"--board", "ten"}, "ten"}, BadLine{{"--level", "-1"}, "-1"},
+                      BadLine{{"--level", "2x"}, "2x"}, BadLine{{"--autoplay", "1"}, "1"}));
 
 }  // namespace
 
@@ -111,7 +112,9 @@ TEST(CliTest, LangSetsTheSystemLanguageOfTheRun) {
 TEST(CliTest, AutoplayAndBoardChooseHowTheRunIsPlayed) {
   EXPECT_FALSE(Parsed({}).autoplay);
   EXPECT_FALSE(Parsed({}).board.has_value());
-  const app::Options options = Parsed({"--autoplay", "--board", "12"});
+  EXPECT_FALSE(Parsed({}).level.has_value());
+  const app::Options options = Parsed({"--autoplay", "--board", "12", "--level", "0"});
   EXPECT_TRUE(options.autoplay);
   EXPECT_EQ(options.board, 12);
+  EXPECT_EQ(options.level, 0);
 }

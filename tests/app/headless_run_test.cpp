@@ -38,7 +38,7 @@ class HeadlessRunTest : public ::testing::Test {
       ADD_FAILURE() << "command line refused";
       return {-1, {}};
     }
-    app::ZoomtownGame game(options->dataDir, {options->board, options->demo});
+    app::ZoomtownGame game(options->dataDir, app::SetupFrom(*options));
     const int status = app::Run(*options, game);
     std::ifstream in(report);
     return {status, in ? nlohmann::json::parse(in) : nlohmann::json()};

@@ -16,13 +16,26 @@
 namespace {
 
 constexpr std::uint64_t kOneMinute = 3600;  // frames
+constexpr std::uint64_t kTwoMinutes = 7200;
 
 struct Played {
   int status;
   nlohmann::json report;
 };
 
-Played Play(int board, bool autoplay, std::uint64_t frames, std::uint64_t seed = 1) {
+app::PlaySetup OnBoard(int board) {
+  app::PlaySetup setup;
+  setup.board = board;
+  return setup;
+}
+
+app::PlaySetup OnLevel(int level) {
+  app::PlaySetup setup;
+  setup.level = level;
+  return setup;
+}
+
+Played Play(const app::PlaySetup& setup, bool autoplay, std::uint64_t frames, std::uint64_t seed = 1) {
   testing_support::TempFolder folder;
   app::Options options;
   options.headless = true;
@@ -31,7 +44,7 @@ Played Play(int board, bool autoplay, std::uint64_t frames, std::uint64_t seed =
   options.seed = seed;
   options.autoplay = autoplay;
   options.report = (folder.path() / "report.json").string();
-  app::ZoomtownGame game(options.dataDir, {board});
+  app::ZoomtownGame game(options.dataDir, setup);
   const int status = app::Run(options, game);
   std::ifstream in(options.report);
   return {status, in ? nlohmann::json::parse(in) : nlohmann::json()};
@@ -44,7 +57,7 @@ std::vector<int> CommittedBoards() {
 }
 
 TEST(TrafficRun, LeftAloneTheTrafficOfABoardWithForcedPairsCrashesWithinAMinute) {
-  const Played run = Play(10, false, kOneMinute);
+  const Played run = Play(OnBoard(10), false, kOneMinute);
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.report.at("board"), 10);
   EXPECT_EQ(run.report.at("taps"), 0);
@@ -55,7 +68,7 @@ TEST(TrafficRun, LeftAloneTheTrafficOfABoardWithForcedPairsCrashesWithinAMinute)
 
 TEST(TrafficRun, TheBotKeepsEveryCommittedBoardFreeOfCrashesForAMinute) {
   for (int board : CommittedBoards()) {
-    const Played run = Play(board, true, kOneMinute);
+    const Played run = Play(OnBoard(board), true, kOneMinute);
     ASSERT_EQ(run.status, 0) << "board " << board;
     const nlohmann::json& r = run.report;
     EXPECT_EQ(r.at("board"), board);
@@ -64,6 +77,27 @@ TEST(TrafficRun, TheBotKeepsEveryCommittedBoardFreeOfCrashesForAMinute) {
     EXPECT_GT(r.at("vehiclesSent").get<int>(), 10) << "board " << board;
     EXPECT_LE(r.at("crossings").get<int>(), r.at("vehiclesSent").get<int>()) << "board " << board;
   }
+}
+
+TEST(TrafficRun, TheBotReachesTheGoalOfTheFirstLevelAndCompletesIt) {
+  const Played run = Play({}, true, kTwoMinutes);
+  ASSERT_EQ(run.status, 0);
+  const nlohmann::json& r = run.report;
+  EXPECT_EQ(r.at("board"), CommittedBoards().front());
+  EXPECT_EQ(r.at("crashes"), 0);
+  EXPECT_TRUE(r.at("levelIsComplete").get<bool>());
+  EXPECT_DOUBLE_EQ(r.at("meterFill").get<double>(), 1);
+  EXPECT_GE(r.at("score").get<int>(), r.at("goal").get<int>());
+  EXPECT_EQ(r.at("cashCollectedThisLevel"), 0) << "the first level pays no cash";
+}
+
+TEST(TrafficRun, FromTheSecondLevelOnCrossingsCollectCash) {
+  const Played run = Play(OnLevel(1), true, kOneMinute);
+  ASSERT_EQ(run.status, 0);
+  const nlohmann::json& r = run.report;
+  EXPECT_EQ(r.at("board"), CommittedBoards().at(1));
+  EXPECT_GT(r.at("crossings").get<int>(), 0);
+  EXPECT_GT(r.at("cashCollectedThisLevel").get<int>(), 0);
 }
 
 }  // namespace

@@ -56,11 +56,17 @@ struct CurrencySpawnValues {
   const char* clip = "sfx_cash";
   int fontSize = 40;
   int sortingOrder = 50;  // over the vehicles
+  // Laid out in font pixels and shrunk into the world: about a third of a
+  // unit tall, a vehicle's length.
+  engine::Vec2 box{240, 80};
+  float scale = 0.008f;
 };
 constexpr CurrencySpawnValues kCurrencySpawn{};
 
 engine::GameObject& BuildCurrencySpawn(engine::Scene& scene, engine::GameObject* parent) {
   engine::GameObject& root = scene.CreateObject(kCurrencySpawn.name, parent);
+  root.transform().AddRect().SetSize(kCurrencySpawn.box);
+  root.transform().localScale = {kCurrencySpawn.scale, kCurrencySpawn.scale, 1};
   engine::Text& text = root.AddComponent<engine::Text>();
   text.font = std::string(Fonts::Base);
   text.fontSize = kCurrencySpawn.fontSize;
