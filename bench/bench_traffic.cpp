@@ -1,6 +1,8 @@
-// One headless frame of a busy board (25 vehicles driving, the send chain
-// running) beside a bare Box2D world of the same 25 bodies, rebuilt from the
-// pool and stepped alike; and the frames per second of an autoplay run.
+// One headless frame of a busy board (25 vehicles driving and scoring, the
+// send chain running, a train crossing, cash texts floating, exhaust and
+// scoring bursts playing) beside a bare Box2D world of the same bodies,
+// rebuilt from the board and stepped alike; and the frames per second of an
+// autoplay run.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <stdlib.h>
@@ -12,11 +14,13 @@
 
 #include "app/autoplay.h"
 #include "engine/engine.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/polygon_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/graphic.h"
 #include "engine/scene/scene.h"
 #include "game/core/core.h"
 #include "game/dvr.h"
@@ -25,19 +29,56 @@
 #include "persistence/data_manager.h"
 #include "persistence/pd.h"
 #include "traffic/board_base.h"
+#include "traffic/board_file/board_hazards.h"
 #include "traffic/car.h"
 #include "traffic/car_manager.h"
 #include "traffic/car_spawn.h"
+#include "traffic/train_spawn.h"
 
 namespace {
 
 constexpr int kBusyBoardID = 901;
 constexpr int kAutoplayBoardID = 10;  // a plain crossing of the committed set
+constexpr int kAutoplayLevel = 0;
 constexpr int kLanes = 5;
 constexpr int kPool = CarManager::kPoolSize;
+constexpr float kLaneStartY = -5;
+constexpr float kGoalY = 0;
+// Below the lane starts, out of reach of any vehicle: vehicles only drive up.
+constexpr float kTrackY = -8;
+// Past the first level, so crossings float cash texts. Its goal is the cap,
+// 11240 points: the record owns only one-point vehicles (special ones score
+// as the best owned) and, with no forced pairs, the chain sends at most one
+// every 0.3 s, so even the warm-up's frame limit and the timed frames
+// together stay far below it.
+constexpr int kBusyLevel = 300;
+// A fixed two minutes of play, not a probed count: the checks need a span in
+// which the train passes, and the goal must stay out of reach.
+constexpr int kTimedFrames = 7200;
 
-// Five lanes going up side by side: the pool drives for ever and never
-// crashes, and no goal is ever reached, so the level never ends.
+// A train as a board file makes one: the object's picture, then its hazard
+// parts (kinematic body, box, TrainSpawn, flash overlay). Board 36's first train.
+void AddTrain(BoardBase& board) {
+  engine::GameObject& root = board.gameObject();
+  engine::Scene& scene = root.scene();
+  const TiledTile tile{.sprite = "train", .width = 1400, .height = 92};
+  TiledObject object;
+  object.cls = "TrainSpawn";
+  object.properties = {{.name = "direction", .text = "right"},
+                       {.name = "speedMod", .type = TiledProperty::Type::Float, .number = 0.8, .text = {}}};
+  engine::GameObject& node = scene.CreateObject("train", &root);
+  node.transform().SetLocalPosition({0, kTrackY, 0});
+  engine::Image& picture = node.AddComponent<engine::Image>();
+  picture.sprite = tile.sprite;
+  picture.raycastTarget = false;
+  board_hazards::AddHazard(node, object, tile);
+  // What its warning blinks.
+  board.DangerArrow = &scene.CreateObject("DangerArrow", &root);
+  board.DangerArrow->SetActive(false);
+}
+
+// Five lanes going up side by side, each scoring at the board's middle: the
+// pool drives for ever and never crashes; the train runs below the lanes.
 engine::GameObject& BuildBusyBoard(engine::Scene& scene, engine::GameObject* parent) {
   engine::GameObject& root = scene.CreateObject("BusyBoard", parent);
   BoardBase& board = root.AddComponent<BoardBase>();
@@ -47,22 +88,23 @@ engine::GameObject& BuildBusyBoard(engine::Scene& scene, engine::GameObject* par
   for (int i = 0; i < kLanes; ++i) {
     engine::GameObject& marker = scene.CreateObject("lane", &root);
     const float x = -2 + i;
-    marker.transform().SetLocalPosition({x, -5, 0});
+    marker.transform().SetLocalPosition({x, kLaneStartY, 0});
     CarSpawn& lane = marker.AddComponent<CarSpawn>();
     lane.direction = "up" + std::to_string(i);
     lane.velocityY = 1;
     lane.goalLine = &scene.CreateObject("goal", &root);
-    lane.goalLine->transform().SetLocalPosition({x, 1e9f, 0});
+    lane.goalLine->transform().SetLocalPosition({x, kGoalY, 0});
     board.carSpawners.push_back(&lane);
     board.velocityModifiers.push_back(0);
   }
+  AddTrain(board);
   return root;
 }
 
-// The game booted headless with a returning player, in a folder of its own.
+// The game booted headless with a returning player on a level, in a folder of its own.
 class HeadlessGame {
  public:
-  explicit HeadlessGame(int board) {
+  HeadlessGame(int board, int level) {
     char pattern[] = "/tmp/zoomtown-bench-XXXXXX";
     folder_ = ::mkdtemp(pattern);
     gv::ResetForNewGame();
@@ -70,6 +112,7 @@ class HeadlessGame {
     DataManager::SetDataFolder(folder_);
     SaveData record;
     record.firstOpen = false;
+    record.activeLevel = level;
     pd::Bind(&record);
     DataManager::Save();
     pd::Bind(nullptr);
@@ -103,15 +146,47 @@ bool WarmUp(HeadlessGame& game) {
   return false;
 }
 
-void BusyBoardFrameOurs(benchmark::State& state) {
-  HeadlessGame game(kBusyBoardID);
-  if (!WarmUp(game)) return state.SkipWithError("the send chain stopped");
-  const int sentBefore = gv::core->carManager->stats.sent;
-  for (auto _ : state) game.engine().Step({});
-  state.counters["sends"] = gv::core->carManager->stats.sent - sentBefore;
-  if (gv::core->gameIsOver) state.SkipWithError("a vehicle crashed");
+TrainSpawn& Train() { return *gv::core->activeBoard->gameObject().GetComponentInChildren<TrainSpawn>(); }
+
+// Live particles of every effect the vehicles carry.
+std::size_t LiveParticles() {
+  std::vector<engine::ParticleSystem*> effects;
+  gv::core->carManager->board->GetComponentsInChildren(effects);
+  std::size_t live = 0;
+  for (const engine::ParticleSystem* effect : effects) live += effect->particles().size();
+  return live;
 }
-BENCHMARK(BusyBoardFrameOurs)->Name("BusyBoardFrame/ours");
+
+void BusyBoardFrameOurs(benchmark::State& state) {
+  HeadlessGame game(kBusyBoardID, kBusyLevel);
+  if (!WarmUp(game)) return state.SkipWithError("the send chain stopped");
+  const TrafficStats before = gv::core->carManager->stats;
+  const int cashBefore = gv::cashCollectedThisLevel;
+  const engine::Transform& train = Train().transform();
+  float trainX = train.localPosition().x;
+  int passes = 0;
+  for (auto _ : state) {
+    game.engine().Step({});
+    // A pass ends with the jump back to the restart point.
+    const float x = train.localPosition().x;
+    passes += x < trainX;
+    trainX = x;
+  }
+  const TrafficStats& after = gv::core->carManager->stats;
+  state.counters["sends"] = after.sent - before.sent;
+  state.counters["crossings"] = after.crossings - before.crossings;
+  state.counters["cash"] = gv::cashCollectedThisLevel - cashBefore;  // each amount floated as a text
+  state.counters["particles"] = static_cast<double>(LiveParticles());
+  state.counters["trainPasses"] = passes;
+  if (gv::core->gameIsOver) return state.SkipWithError("a vehicle crashed");
+  if (gv::levelIsComplete) return state.SkipWithError("the level completed");
+  if (after.crossings == before.crossings || gv::cashCollectedThisLevel == cashBefore ||
+      gv::core->textSpamEntries.empty())
+    return state.SkipWithError("nothing scored or floated");
+  if (LiveParticles() == 0) return state.SkipWithError("no particles live");
+  if (passes == 0) state.SkipWithError("the train never passed");
+}
+BENCHMARK(BusyBoardFrameOurs)->Name("BusyBoardFrame/ours")->Iterations(kTimedFrames);
 
 // The pool's bodies as plain Box2D bodies: pose, velocity, drag, mass, the
 // body shape and the near-miss sensor, each scaled as the vehicle is.
@@ -149,20 +224,37 @@ void AddPoolBodies(b2World& world) {
   }
 }
 
+// The train as a kinematic Box2D body: pose, velocity and its box.
+void AddTrainBody(b2World& world) {
+  const TrainSpawn& train = Train();
+  const engine::Vec3 at = train.transform().position();
+  const engine::Vec3 scale = train.transform().localScale;
+  b2BodyDef def;
+  def.type = b2_kinematicBody;
+  def.position = {at.x, at.y};
+  def.angle = train.transform().rotation().DegreesZ() * b2_pi / 180;
+  def.linearVelocity = {train.body->velocity().x, train.body->velocity().y};
+  b2PolygonShape box;
+  const engine::Vec2 size = train.gameObject().GetComponent<engine::BoxCollider>()->size;
+  box.SetAsBox(size.x * scale.x / 2, size.y * scale.y / 2);
+  world.CreateBody(&def)->CreateFixture(&box, 1);
+}
+
 void BusyBoardFrameBaseline(benchmark::State& state) {
-  HeadlessGame game(kBusyBoardID);
+  HeadlessGame game(kBusyBoardID, kBusyLevel);
   if (!WarmUp(game)) return state.SkipWithError("the send chain stopped");
   b2World world({0, 0});
   AddPoolBodies(world);
+  AddTrainBody(world);
   state.counters["bodies"] = world.GetBodyCount();
   for (auto _ : state)
     world.Step(1.0f / 60, engine::Physics::kVelocityIterations, engine::Physics::kPositionIterations);
 }
-BENCHMARK(BusyBoardFrameBaseline)->Name("BusyBoardFrame/baseline");
+BENCHMARK(BusyBoardFrameBaseline)->Name("BusyBoardFrame/baseline")->Iterations(kTimedFrames);
 
 // Frames of a bot's run on a committed board, as --headless --autoplay runs them.
 void AutoplayFrames(benchmark::State& state) {
-  HeadlessGame game(kAutoplayBoardID);
+  HeadlessGame game(kAutoplayBoardID, kAutoplayLevel);
   app::Autoplay bot;
   for (auto _ : state) {
     std::vector<engine::PointerEvent> taps;

@@ -86,7 +86,8 @@ void ParticleSystem::Clear(bool withChildren) {
 void ParticleSystem::Update() { Simulate(engine().clock().deltaTime); }
 
 void ParticleSystem::Simulate(double seconds) {
-  if (seconds <= 0) return;
+  // Most effects wait for their moment; a pool vehicle carries four.
+  if (seconds <= 0 || (!emitting_ && alive_ == 0)) return;
   Age(static_cast<float>(seconds));
   if (emitting_) {
     const double from = time_;

@@ -18,6 +18,7 @@ class RigidBody;
 
 class Collider : public Component {
  public:
+  bool TakesFrames() const final { return false; }
   // Shift of the shape in the object's own units.
   Vec2 offset;
   // A trigger reports overlaps (OnTriggerEnter/Exit) and never pushes.

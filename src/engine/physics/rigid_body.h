@@ -32,6 +32,7 @@ enum class ForceMode {
 
 class RigidBody : public Component {
  public:
+  bool TakesFrames() const final { return false; }
   BodyType bodyType() const;
   void SetBodyType(BodyType type);
   bool isKinematic() const { return bodyType() == BodyType::Kinematic; }

@@ -29,6 +29,10 @@ class Component {
   virtual void Start() {}
   virtual void Update() {}
   virtual void OnDestroy() {}
+  // False for parts that only hold what other systems read (pictures,
+  // bodies, shapes): the frame walk passes them by. Such a part has no Start
+  // and no Update.
+  virtual bool TakesFrames() const { return true; }
 
   // Calls this component's own method after `seconds` of game time (0 means
   // the next frame). The member pointer names the call for CancelInvoke.

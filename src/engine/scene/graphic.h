@@ -21,6 +21,7 @@ class Graphic : public Component {
 // elsewhere it is drawn at its texture size times unitsPerPixel, centred.
 class Image : public Graphic {
  public:
+  bool TakesFrames() const final { return false; }
   static constexpr float kUnitsPerPixel = 0.005f;
   std::string sprite;
   bool flipX = false;
@@ -32,6 +33,7 @@ enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, 
 // pixels of the unscaled rectangle; the object's scale shrinks it like the rest.
 class Text : public Graphic {
  public:
+  bool TakesFrames() const final { return false; }
   std::string text;
   std::string font;  // font resource name; empty for the default face
   int fontSize = 24;

@@ -82,6 +82,13 @@ bool Doomed(const GameObject& object) {
   return false;
 }
 
+// Active and not going, in one walk up the parents: the frame asks it of every component.
+bool Live(const GameObject& object) {
+  for (const GameObject* at = &object; at; at = at->parent())
+    if (at->destroyed() || !at->activeSelf()) return false;
+  return true;
+}
+
 }  // namespace
 
 void Scene::Update() {
@@ -92,7 +99,7 @@ void Scene::Update() {
     Component* component = updateOrder_[i];
     if (!component || !component->enabled) continue;
     GameObject& object = component->gameObject();
-    if (Doomed(object) || !object.activeInHierarchy()) continue;
+    if (!Live(object)) continue;
     if (!component->started_) {
       component->started_ = true;
       component->Start();

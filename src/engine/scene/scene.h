@@ -46,7 +46,9 @@ class Scene {
 
  private:
   friend class GameObject;
-  void Register(Component& component) { updateOrder_.push_back(&component); }
+  void Register(Component& component) {
+    if (component.TakesFrames()) updateOrder_.push_back(&component);
+  }
   void AddRoot(GameObject& object) { roots_.push_back(&object); }
   void RemoveRoot(GameObject& object);
   void DestroyNow(GameObject& object);
