@@ -25,7 +25,7 @@ constexpr engine::Vec2 kCloseCallBox{640, 110};  // reference pixels: the longes
 constexpr float kPlateWidth = 1.4f;
 constexpr float kPlateHeight = 0.5f;
 constexpr float kTextScale = 0.0092f;  // the size the pops shrink back to
-constexpr const char* kConfetti = "fx_confetti";
+constexpr const char* kConfetti = "fx_popper";  // falls over the board below the bar
 
 BaseObj& Picture(engine::GameObject& parent, const char* name, const char* sprite, const char* colour, float x,
                  float y, float width, float height) {
