@@ -118,10 +118,7 @@ TEST_F(CarEffects, ABoosterLaneShowsThePuffAndTheBoostTapPlaysIt) {
   StopTraffic();
   Car& ordinary = PlaceType(0, lane(0));
   EXPECT_FALSE(Shown(ordinary.particlesPoof));
-  Car& booster = *manager().cars.at(1);
-  booster.gameObject().SetActive(true);
-  booster.SetRandomCar(0);
-  booster.BeginCar(1, &lane(1), 1);
+  Car& booster = Place(1, lane(1), 1);
   EXPECT_TRUE(Shown(booster.particlesPoof));
   EXPECT_FALSE(booster.particlesPoof->isPlaying());
   booster.CarTapped(false);
