@@ -24,7 +24,6 @@ constexpr const char* kGoalReachedNumber = "FFE719";
 constexpr const char* kGoalOpenCircle = "67696A";
 constexpr const char* kGoalOpenNumber = "FFFFFF";
 constexpr float kPopStartScale = 0.02f;
-constexpr float kTextScale = 0.0092f;
 constexpr float kCashPopSeconds = 0.4f;
 constexpr float kCloseCallPopSeconds = 0.3f;
 constexpr float kCloseCallHoldSeconds = 1;
@@ -34,7 +33,6 @@ constexpr double kCloseCallGatherSeconds = 0.1;
 constexpr double kLevelCompletedSeconds = 1.5;
 constexpr int kCloseCallTiltFrom = -10;
 constexpr int kCloseCallTilts = 20;  // whole degrees from -10 to 9
-constexpr int kLightImpact = 4;
 
 void Colour(Txt& text, const char* hex, float alpha) { text.txt->color = Util::GetColor(hex, alpha); }
 
@@ -46,7 +44,7 @@ void Pop(Txt& text, const char* hex, float seconds) {
   tweens.SetEase(tweens.Value(&object, 0, 1, seconds, [&text, hex](float a) { Colour(text, hex, a); }),
                  engine::Ease::InQuad);
   object.transform().localScale = {kPopStartScale, kPopStartScale, 0};
-  tweens.SetEase(tweens.Scale(object, kTextScale, seconds), engine::Ease::InQuad);
+  tweens.SetEase(tweens.Scale(object, MeterManager::kTextScale, seconds), engine::Ease::InQuad);
 }
 
 void ShowLevelNumbers(MeterManager& meter, const char* circle, const char* number) {
@@ -136,5 +134,5 @@ void MeterManager::FirePopper2() { FirePopper(popper2); }
 
 void MeterManager::FirePopper(engine::ParticleSystem* popper) {
   popper->Play();
-  Util::Vibrate(kLightImpact);
+  Util::Vibrate(platform::HapticPattern::LightImpact);
 }

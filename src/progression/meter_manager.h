@@ -12,6 +12,9 @@ class Txt;
 
 class MeterManager : public engine::Component {
  public:
+  // The size the meter's texts rest at; their pops shrink back to it.
+  static constexpr float kTextScale = 0.0092f;
+
   // Set in the scene.
   engine::GameObject* starMeter = nullptr;  // the whole meter; shown and hidden by the controller
   engine::GameObject* meterFill = nullptr;  // the bar group, regular play

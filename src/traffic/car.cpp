@@ -50,8 +50,6 @@ T* ChildComponent(const engine::GameObject& root, std::string_view path) {
 
 BoardBase* ActiveBoard() { return gv::core ? gv::core->activeBoard : nullptr; }
 
-void Haptic(platform::HapticPattern pattern) { Util::Vibrate(static_cast<int>(pattern)); }
-
 // Sprite shapes are files; a pool re-dresses its vehicles on every send.
 const std::vector<engine::ShapePath>& ShapeOf(const engine::Resources& resources, const std::string& sprite) {
   static std::map<std::string, std::vector<engine::ShapePath>, std::less<>> cache;
@@ -192,13 +190,13 @@ void Car::Update() {
   blastSound->SetVolume(1);
   blastSound->SetPitch(1 + static_cast<float>(Util::Rand(kScorePitchSteps)) * kScorePitchStep);
   blastSound->Play();
-  Haptic(platform::HapticPattern::MediumImpact);
+  Util::Vibrate(platform::HapticPattern::MediumImpact);
 }
 
 void Car::CarTapped(bool flash) {
   if ((OnBoosterLane() && wasTapped) || crashed || disableTap) return;
   if (flash) FlashCar();
-  Haptic(platform::HapticPattern::Selection);
+  Util::Vibrate(platform::HapticPattern::Selection);
   if (OnTurningLane()) {
     disableTap = true;
     RotateTo();

@@ -135,5 +135,5 @@ void Car::CrashResult() {
   if (core && core->carManager) core->carManager->stats.CountCrash(engine().clock().time);
   // Waiting for the debug menu: DebugMenu.canCollide gates the end of the run.
   if (core) core->GameEnd();
-  Util::Vibrate(static_cast<int>(platform::HapticPattern::HeavyImpact));
+  Util::Vibrate(platform::HapticPattern::HeavyImpact);
 }

@@ -9,6 +9,18 @@
 namespace engine {
 namespace {
 
+// Particles alive after `frames` of an effect with that cycle.
+class EmissionTest : public ParticlesFixture {
+ protected:
+  int CountAfter(ParticleSettings settings, bool looping, double duration, int frames) {
+    settings.looping = looping;
+    settings.duration = duration;
+    Start(settings);
+    Frames(frames);
+    return Count();
+  }
+};
+
 struct RateCase {
   float rate;  // per second
   bool looping;
@@ -20,17 +32,13 @@ struct RateCase {
   }
 };
 
-class RateTest : public ParticlesFixture, public ::testing::WithParamInterface<RateCase> {};
+class RateTest : public EmissionTest, public ::testing::WithParamInterface<RateCase> {};
 
 TEST_P(RateTest, EmitsEveryParticleDueByNow) {
   const RateCase& c = GetParam();
   ParticleSettings settings = StillSettings();
   settings.rateOverTime = c.rate;
-  settings.looping = c.looping;
-  settings.duration = c.duration;
-  Start(settings);
-  Frames(c.frames);
-  EXPECT_EQ(Count(), c.expected);
+  EXPECT_EQ(CountAfter(settings, c.looping, c.duration, c.frames), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, RateTest,
@@ -56,17 +64,13 @@ struct BurstCase {
   friend std::ostream& operator<<(std::ostream& out, const BurstCase& c) { return out << c.name; }
 };
 
-class BurstTest : public ParticlesFixture, public ::testing::WithParamInterface<BurstCase> {};
+class BurstTest : public EmissionTest, public ::testing::WithParamInterface<BurstCase> {};
 
 TEST_P(BurstTest, FiresWhenItsTimeInTheCycleComes) {
   const BurstCase& c = GetParam();
   ParticleSettings settings = StillSettings();
   settings.bursts = c.bursts;
-  settings.looping = c.looping;
-  settings.duration = c.duration;
-  Start(settings);
-  Frames(c.frames);
-  EXPECT_EQ(Count(), c.expected);
+  EXPECT_EQ(CountAfter(settings, c.looping, c.duration, c.frames), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

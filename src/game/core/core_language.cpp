@@ -73,7 +73,7 @@ void Core::SetLocImages() {
 bool Core::LanguageCommand(const std::string& _type) {
   const localization::Language* language = localization::LanguageOfButton(_type);
   if (!language && _type != "openLanguagePopup" && _type != "closeLanguage") return false;
-  Util::Vibrate(0);
+  Util::Vibrate(platform::HapticPattern::Selection);
   if (_type == "openLanguagePopup") {
     languagePopup->Open();
   } else if (_type == "closeLanguage") {

@@ -24,7 +24,6 @@ constexpr float kCloseCallY = 2.4f;
 constexpr engine::Vec2 kCloseCallBox{640, 110};  // reference pixels: the longest translation fits
 constexpr float kPlateWidth = 1.4f;
 constexpr float kPlateHeight = 0.5f;
-constexpr float kTextScale = 0.0092f;  // the size the pops shrink back to
 constexpr const char* kConfetti = "fx_popper";  // falls over the board below the bar
 
 BaseObj& Picture(engine::GameObject& parent, const char* name, const char* sprite, const char* colour, float x,
@@ -44,7 +43,7 @@ Txt& Label(engine::GameObject& parent, const char* name, int fontSize, float x, 
   text.gameObject().SetName(name);
   text.x(x);
   text.y(y);
-  text.gameObject().transform().localScale = {kTextScale, kTextScale, 0};
+  text.gameObject().transform().localScale = {MeterManager::kTextScale, MeterManager::kTextScale, 0};
   text.txt->raycastTarget = false;
   return text;
 }

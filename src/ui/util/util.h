@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "platform/services/haptics.h"
 
 namespace engine {
 class GameObject;
@@ -25,6 +26,7 @@ class Util {
   // Plays a haptic pattern (0 selection … 6 heavy impact) while the saved
   // haptics setting is on.
   static void Vibrate(int _type);
+  static void Vibrate(platform::HapticPattern pattern) { Vibrate(static_cast<int>(pattern)); }
   static void ScreenShake() {}
   // Uniform whole number in [0, amt); 0 when amt is 0.
   static int Rand(int amt);
