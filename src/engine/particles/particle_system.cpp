@@ -103,14 +103,25 @@ void ParticleSystem::Age(float seconds) {
   const Vec2 pull = settings_.gravity * seconds;
   // Compacting in place keeps the oldest first, so drawing order never jumps.
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < alive_; ++i) {
-    Particle& p = pool_[i];
-    p.age += seconds;
-    if (p.age >= p.lifetime) continue;
+  const auto move = [&](Particle& p) {
     p.velocity = (p.velocity + pull) * keep;
     p.position = p.position + p.velocity * seconds;
     p.rotation += p.angularVelocity * seconds;
-    if (kept != i) pool_[kept] = p;
+  };
+  for (std::size_t i = 0; i < alive_; ++i) {
+    const float age = pool_[i].age + seconds;
+    if (age >= pool_[i].lifetime) continue;
+    if (kept == i) {
+      pool_[i].age = age;
+      move(pool_[i]);
+    } else {
+      // Moved down whole from a copy: writing fields in place and then copying
+      // the particle would stall on its own stores.
+      Particle p = pool_[i];
+      p.age = age;
+      move(p);
+      pool_[kept] = p;
+    }
     ++kept;
   }
   alive_ = kept;
