@@ -33,6 +33,13 @@ class Actor : public engine::Component {
   }
 };
 
+// Only a Start: the frame walk lets it go after its first frame.
+class StartOnly : public engine::Component {
+ public:
+  int starts = 0;
+  void Start() override { ++starts; }
+};
+
 class SceneTest : public ::testing::Test {
  protected:
   SceneTest() { trail = &steps; }
@@ -134,6 +141,28 @@ TEST_F(SceneTest, InactiveObjectsAndTheirChildrenGetNoHooksUntilActivated) {
   EXPECT_TRUE(parent.gameObject().scene().Find("parent/child")->activeSelf());
   parent.gameObject().SetActive(true);
   EXPECT_EQ(Frame(), (Steps{"parent start", "parent update", "child start", "child update"}));
+}
+
+TEST_F(SceneTest, ComponentsWithoutAnUpdateStartOnceWhenTheyFirstCountAndNeverAgain) {
+  StartOnly& hidden = scene.CreateObject("hidden").AddComponent<StartOnly>();
+  StartOnly& disabled = scene.CreateObject("disabled").AddComponent<StartOnly>();
+  hidden.gameObject().SetActive(false);
+  disabled.enabled = false;
+  Add("neighbour");
+  Frame();
+  EXPECT_EQ(hidden.starts + disabled.starts, 0);
+  hidden.gameObject().SetActive(true);
+  disabled.enabled = true;
+  EXPECT_EQ(Frame(), Steps{"neighbour update"});
+  EXPECT_EQ(hidden.starts, 1);
+  EXPECT_EQ(disabled.starts, 1);
+  hidden.gameObject().SetActive(false);
+  Frame();
+  hidden.gameObject().SetActive(true);
+  EXPECT_EQ(Frame(), Steps{"neighbour update"});
+  EXPECT_EQ(hidden.starts, 1);
+  scene.Destroy(hidden.gameObject());
+  EXPECT_EQ(Frame(), Steps{"neighbour update"});
 }
 
 TEST_F(SceneTest, FindWalksPathsAndSkipsDestroyedObjects) {

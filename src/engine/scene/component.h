@@ -27,7 +27,9 @@ class Component {
 
   virtual void Awake() {}
   virtual void Start() {}
-  virtual void Update() {}
+  // The default has nothing to do each frame and says so: after its first
+  // call the frame walk passes the component by.
+  virtual void Update() { updatesNothing_ = true; }
   virtual void OnDestroy() {}
   // False for parts that only hold what other systems read (pictures,
   // bodies, shapes): the frame walk passes them by. Such a part has no Start
@@ -74,6 +76,7 @@ class Component {
 
   GameObject* gameObject_ = nullptr;
   bool started_ = false;
+  bool updatesNothing_ = false;
 };
 
 }  // namespace engine

@@ -106,6 +106,7 @@ void Scene::Update() {
       if (!updateOrder_[i] || Doomed(object)) continue;
     }
     component->Update();
+    if (component->updatesNothing_) updateOrder_[i] = nullptr;
   }
   EndWalk();
 }

@@ -58,7 +58,7 @@ class Scene {
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
-  std::vector<Component*> updateOrder_;  // null where a component has gone
+  std::vector<Component*> updateOrder_;  // null where a component has gone or needs no frames
   std::vector<GameObject*> pendingDestroy_;
   int walking_ = 0;
 };
