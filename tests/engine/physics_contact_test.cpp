@@ -108,6 +108,28 @@ TEST_F(PhysicsTest, InactiveBodiesLeaveTheWorldAndReturnWithTheirVelocity) {
   EXPECT_NEAR(Position(parked).y, 6 * kStep, 1e-5);
 }
 
+TEST_F(PhysicsTest, AColliderBelongsToTheNearestBodyAboveItAfterEveryChange) {
+  engine::GameObject& holder = Object("holder", {0, 0});
+  engine::GameObject& box = Object("box", {0, 0}, &holder);
+  engine::Collider& collider = box.AddComponent<engine::BoxCollider>();
+  engine::RigidBody& other = Body("other", {5, 0});
+  Frames(1);
+  EXPECT_EQ(collider.attachedRigidbody(), nullptr);
+  engine::RigidBody& held = holder.AddComponent<engine::RigidBody>();
+  Frames(1);
+  EXPECT_EQ(collider.attachedRigidbody(), &held);
+  box.SetParent(&other.gameObject());
+  Frames(1);
+  EXPECT_EQ(collider.attachedRigidbody(), &other);
+  box.SetParent(nullptr);
+  Frames(1);
+  EXPECT_EQ(collider.attachedRigidbody(), nullptr);
+  box.SetParent(&holder);
+  engine.scene().Destroy(other.gameObject());
+  Frames(1);
+  EXPECT_EQ(collider.attachedRigidbody(), &held);
+}
+
 TEST_F(PhysicsTest, DeactivatingATouchingBodyReportsExitAndReactivatingEnter) {
   engine::RigidBody& a = Body("a", {0, 0});
   engine::RigidBody& b = Body("b", {0.9f, 0});

@@ -52,6 +52,10 @@ class Collider : public Component {
   b2Body* ownStatic_ = nullptr;   // made while no RigidBody hosts this collider
   std::vector<b2Fixture*> fixtures_;
   std::vector<const Collider*> ignored_;
+  // The nearest body at or above, as found when bodies and parents were as counted.
+  RigidBody* foundHost_ = nullptr;
+  bool hostKnown_ = false;
+  unsigned hostBodyChanges_ = 0, hostReparentings_ = 0;
   Affine2 builtPlacement_;        // shape to body space when last built
   Affine2 checkedWorld_{NAN, NAN, NAN, NAN, NAN, NAN};  // the body's world matrix when placement was last checked
   Affine2 staticWorld_{NAN, NAN, NAN, NAN, NAN, NAN};   // where ownStatic_ was last put

@@ -82,6 +82,7 @@ void Physics::Add(RigidBody& body) {
   body.body_ = world_->CreateBody(&def);
   bodies_.push_back(&body);
   bodyOf_[&body.gameObject()] = &body;
+  ++bodyChanges_;
   body.ApplyMass();
 }
 
@@ -93,6 +94,7 @@ void Physics::Remove(RigidBody& body) {
   std::erase(bodies_, &body);
   std::erase(massDirty_, &body);
   bodyOf_.erase(&body.gameObject());
+  ++bodyChanges_;
 }
 
 void Physics::Add(Collider& collider) { colliders_.push_back(&collider); }
@@ -155,9 +157,7 @@ void Physics::SyncCollider(Collider& collider) {
     if (collider.inWorld_) DropFixtures(collider);
     return;
   }
-  RigidBody* host = nullptr;
-  for (const GameObject* at = &object; at && !host; at = at->parent())
-    if (auto found = bodyOf_.find(at); found != bodyOf_.end()) host = found->second;
+  RigidBody* host = HostOf(collider);
   const GameObject& origin = host ? host->gameObject() : object;
   // The world matrix of the body's origin: the host's, or this object's own.
   const Affine2 world = host ? host->synced_ : object.transform().WorldMatrix();
@@ -183,6 +183,20 @@ void Physics::SyncCollider(Collider& collider) {
     collider.ownStatic_->SetTransform({world.tx, world.ty}, radians);
     collider.staticWorld_ = world;
   }
+}
+
+RigidBody* Physics::HostOf(Collider& collider) {
+  const unsigned reparentings = collider.gameObject().scene().reparentings();
+  if (collider.hostKnown_ && collider.hostBodyChanges_ == bodyChanges_ && collider.hostReparentings_ == reparentings)
+    return collider.foundHost_;
+  RigidBody* host = nullptr;
+  for (const GameObject* at = &collider.gameObject(); at && !host; at = at->parent())
+    if (auto found = bodyOf_.find(at); found != bodyOf_.end()) host = found->second;
+  collider.foundHost_ = host;
+  collider.hostKnown_ = true;
+  collider.hostBodyChanges_ = bodyChanges_;
+  collider.hostReparentings_ = reparentings;
+  return host;
 }
 
 void Physics::Rebuild(Collider& collider, RigidBody* host, const Affine2& placement) {

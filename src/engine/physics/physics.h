@@ -53,6 +53,7 @@ class Physics {
   bool Takes(const GameObject& object) const;
   void SyncBody(RigidBody& body);
   void SyncCollider(Collider& collider);
+  RigidBody* HostOf(Collider& collider);
   void Rebuild(Collider& collider, RigidBody* host, const Affine2& placement);
   void DropFixtures(Collider& collider);
   void FollowBody(RigidBody& body);
@@ -64,6 +65,7 @@ class Physics {
   std::vector<RigidBody*> bodies_;
   std::vector<Collider*> colliders_;
   std::unordered_map<const GameObject*, RigidBody*> bodyOf_;
+  unsigned bodyChanges_ = 0;  // bodies added or removed
   std::vector<RigidBody*> massDirty_;
 };
 

@@ -41,6 +41,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   const Vec2 worldScale = transform_.WorldMatrix().Scale();
   DetachFromParent();
   parent_ = parent;
+  ++scene_.reparentings_;
   if (parent) parent->children_.push_back(this);
   else scene_.AddRoot(*this);
   if (!worldPositionStays) return;

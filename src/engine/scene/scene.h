@@ -33,6 +33,9 @@ class Scene {
   // Root by name, or a path "root/child/...".
   GameObject* Find(std::string_view path) const;
   std::size_t objectCount() const { return objects_.size(); }
+  // Changes whenever an object moves to another parent, so what was found by
+  // walking up the parents can be kept until then.
+  unsigned reparentings() const { return reparentings_; }
 
   // Update hooks of every enabled component of active objects, in the order
   // the components were created (Start first, once).
@@ -61,6 +64,7 @@ class Scene {
   std::vector<Component*> updateOrder_;  // null where a component has gone or needs no frames
   std::vector<GameObject*> pendingDestroy_;
   int walking_ = 0;
+  unsigned reparentings_ = 0;
 };
 
 }  // namespace engine
