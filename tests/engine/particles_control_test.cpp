@@ -14,7 +14,7 @@ ParticleSettings Streaming() {
   return settings;
 }
 
-TEST_F(ParticlesFixture, StopEndsEmissionButLetsParticlesPlayOut) {
+TEST_F(ParticlesFixture, StopEndsEmissionButLetsParticlesPlayOutAndPlayStartsAgain) {
   ParticleSettings settings = Streaming();
   settings.lifetime = {0.5f, 0.5f};
   Start(settings);
@@ -29,6 +29,9 @@ TEST_F(ParticlesFixture, StopEndsEmissionButLetsParticlesPlayOut) {
   EXPECT_NE(system.particles().front().position, was);  // still moving
   Frames(30);
   EXPECT_EQ(Count(), 0);
+  system.Play();  // a played-out effect starts again
+  Frames(1);
+  EXPECT_EQ(Count(), 11);
 }
 
 TEST_F(ParticlesFixture, ClearRemovesParticlesButEmissionGoesOn) {

@@ -49,7 +49,9 @@ void ParticleSystem::Configure(const ParticleSettings& settings) {
   pool_.assign(static_cast<std::size_t>(settings_.maxParticles), Particle{});
   alive_ = 0;
   time_ = 0;
+  dragSeconds_ = -1;
   playing_ = emitting_ = false;
+  RestWhileIdle();
 }
 
 void ParticleSystem::Load(std::string_view preset) { Configure(LoadParticlePreset(engine().resources(), preset)); }
@@ -69,17 +71,22 @@ void ParticleSystem::Play(bool withChildren) {
   ForEach(withChildren, [](ParticleSystem& system) {
     if (!system.emitting_) system.time_ = 0;
     system.playing_ = system.emitting_ = true;
+    system.RestWhileIdle();
   });
 }
 
 void ParticleSystem::Stop(bool withChildren) {
-  ForEach(withChildren, [](ParticleSystem& system) { system.playing_ = system.emitting_ = false; });
+  ForEach(withChildren, [](ParticleSystem& system) {
+    system.playing_ = system.emitting_ = false;
+    system.RestWhileIdle();
+  });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
   ForEach(withChildren, [](ParticleSystem& system) {
     system.alive_ = 0;
     system.playing_ = system.emitting_;
+    system.RestWhileIdle();
   });
 }
 
@@ -96,10 +103,15 @@ void ParticleSystem::Simulate(double seconds) {
     Emit(DueCount(from, settings_.looping ? time_ : std::min(time_, settings_.duration)));
   }
   if (!emitting_ && alive_ == 0) playing_ = false;
+  RestWhileIdle();
 }
 
 void ParticleSystem::Age(float seconds) {
-  const float keep = std::exp(-settings_.drag * seconds);
+  if (seconds != dragSeconds_) {
+    dragKeep_ = std::exp(-settings_.drag * seconds);
+    dragSeconds_ = seconds;
+  }
+  const float keep = dragKeep_;
   const Vec2 pull = settings_.gravity * seconds;
   // Compacting in place keeps the oldest first, so drawing order never jumps.
   std::size_t kept = 0;

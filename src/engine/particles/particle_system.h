@@ -60,6 +60,8 @@ class ParticleSystem : public Graphic {
  private:
   template <class Action>
   void ForEach(bool withChildren, Action action);
+  // Idle (nothing emitting, nothing alive) costs the frame walk nothing.
+  void RestWhileIdle() { SetResting(!emitting_ && alive_ == 0); }
   void Age(float seconds);
   int DueCount(double from, double to) const;
   void Emit(int count);
@@ -68,6 +70,8 @@ class ParticleSystem : public Graphic {
   std::vector<Particle> pool_;  // capacity fixed by Configure
   std::size_t alive_ = 0;
   double time_ = 0;  // seconds since Play
+  // The drag's decay over a step of dragSeconds_: frames mostly share one length.
+  float dragSeconds_ = -1, dragKeep_ = 1;
   bool playing_ = false, emitting_ = false;
 };
 

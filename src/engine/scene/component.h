@@ -58,6 +58,9 @@ class Component {
 
  protected:
   Component() = default;
+  // While resting, the frame walk passes a started component by: for one that
+  // knows its Update has nothing to do until something wakes it.
+  void SetResting(bool resting) { resting_ = resting; }
 
  private:
   friend class GameObject;
@@ -77,6 +80,7 @@ class Component {
   GameObject* gameObject_ = nullptr;
   bool started_ = false;
   bool updatesNothing_ = false;
+  bool resting_ = false;
 };
 
 }  // namespace engine

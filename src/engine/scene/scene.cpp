@@ -97,7 +97,7 @@ void Scene::Update() {
   const std::size_t count = updateOrder_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = updateOrder_[i];
-    if (!component || !component->enabled) continue;
+    if (!component || !component->enabled || (component->resting_ && component->started_)) continue;
     GameObject& object = component->gameObject();
     if (!Live(object)) continue;
     if (!component->started_) {
