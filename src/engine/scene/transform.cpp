@@ -76,16 +76,24 @@ void Transform::SetPosition(Vec3 world) {
   SetLocalPosition({xy.x, xy.y, world.z - parent->transform().position().z});
 }
 
+// Turns about z compose as products of their quaternions: no trigonometry.
 Quat Transform::rotation() const {
-  const GameObject* parent = owner_.parent();
-  if (!parent) return localRotation;
-  return Quat::FromDegreesZ(parent->transform().rotation().DegreesZ() + localRotation.DegreesZ());
+  Quat world = localRotation;
+  for (const GameObject* at = owner_.parent(); at; at = at->parent()) {
+    const Quat& q = at->transform().localRotation;
+    world = {0, 0, q.w * world.z + q.z * world.w, q.w * world.w - q.z * world.z};
+  }
+  return world;
 }
 
 void Transform::SetRotation(Quat world) {
   const GameObject* parent = owner_.parent();
-  localRotation = parent ? Quat::FromDegreesZ(world.DegreesZ() - parent->transform().rotation().DegreesZ())
-                         : world;
+  if (!parent) {
+    localRotation = world;
+    return;
+  }
+  const Quat p = parent->transform().rotation();  // undone: the conjugate's product
+  localRotation = {0, 0, p.w * world.z - p.z * world.w, p.w * world.w + p.z * world.z};
 }
 
 RectTransform& Transform::AddRect() {
