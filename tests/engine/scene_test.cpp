@@ -143,6 +143,26 @@ TEST_F(SceneTest, InactiveObjectsAndTheirChildrenGetNoHooksUntilActivated) {
   EXPECT_EQ(Frame(), (Steps{"parent start", "parent update", "child start", "child update"}));
 }
 
+TEST_F(SceneTest, ActivityChangesApplyAtOnceEvenWithinTheFrame) {
+  Actor& first = Add("first");
+  Actor& second = Add("second");
+  engine::GameObject& shelf = scene.CreateObject("shelf");
+  shelf.SetActive(false);
+  Frame();
+  first.onUpdate = [&](Actor&) { second.gameObject().SetActive(false); };
+  EXPECT_EQ(Frame(), Steps{"first update"});
+  first.onUpdate = nullptr;
+  second.gameObject().SetActive(true);
+  EXPECT_EQ(Frame(), (Steps{"first update", "second update"}));
+  second.gameObject().SetParent(&shelf);
+  EXPECT_EQ(Frame(), Steps{"first update"});
+  shelf.SetActive(true);
+  EXPECT_EQ(Frame(), (Steps{"first update", "second update"}));
+  second.gameObject().SetParent(nullptr);
+  shelf.SetActive(false);
+  EXPECT_EQ(Frame(), (Steps{"first update", "second update"}));
+}
+
 TEST_F(SceneTest, ComponentsWithoutAnUpdateStartOnceWhenTheyFirstCountAndNeverAgain) {
   StartOnly& hidden = scene.CreateObject("hidden").AddComponent<StartOnly>();
   StartOnly& disabled = scene.CreateObject("disabled").AddComponent<StartOnly>();

@@ -17,7 +17,11 @@ bool GameObject::activeInHierarchy() const {
   return true;
 }
 
-void GameObject::SetActive(bool active) { active_ = active; }
+void GameObject::SetActive(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  ++scene_.liveChanges_;
+}
 
 bool GameObject::IsChildOf(const GameObject& ancestor) const {
   for (const GameObject* at = parent_; at; at = at->parent_)
@@ -42,6 +46,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   DetachFromParent();
   parent_ = parent;
   ++scene_.reparentings_;
+  ++scene_.liveChanges_;
   if (parent) parent->children_.push_back(this);
   else scene_.AddRoot(*this);
   if (!worldPositionStays) return;

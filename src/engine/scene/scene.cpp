@@ -27,6 +27,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
 
 void Scene::Destroy(GameObject& object) {
   if (object.destroyed_) return;
+  ++liveChanges_;
   if (walking()) {
     object.destroyed_ = true;
     pendingDestroy_.push_back(&object);
@@ -56,6 +57,7 @@ void Scene::RemoveRoot(GameObject& object) { std::erase(roots_, &object); }
 
 void Scene::DestroyNow(GameObject& object) {
   object.destroyed_ = true;
+  ++liveChanges_;
   while (!object.children_.empty()) DestroyNow(*object.children_.back());
   for (auto& component : object.components_) {
     component->OnDestroy();
@@ -91,6 +93,16 @@ bool Live(const GameObject& object) {
 
 }  // namespace
 
+// Kept on the component, so a frame with no change to the tree reads no object.
+bool Scene::Live(Component& component) {
+  if (!component.liveKnown_ || component.liveAt_ != liveChanges_) {
+    component.live_ = engine::Live(component.gameObject());
+    component.liveKnown_ = true;
+    component.liveAt_ = liveChanges_;
+  }
+  return component.live_;
+}
+
 void Scene::Update() {
   BeginWalk();
   // Components added by a hook wait for the next frame.
@@ -98,8 +110,8 @@ void Scene::Update() {
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = updateOrder_[i];
     if (!component || !component->enabled || (component->resting_ && component->started_)) continue;
+    if (!Live(*component)) continue;
     GameObject& object = component->gameObject();
-    if (!Live(object)) continue;
     if (!component->started_) {
       component->started_ = true;
       component->Start();
