@@ -113,30 +113,18 @@ void ParticleSystem::Age(float seconds) {
   }
   const float keep = dragKeep_;
   const Vec2 pull = settings_.gravity * seconds;
-  // Compacting in place keeps the oldest first, so drawing order never jumps.
-  std::size_t kept = 0;
-  const auto move = [&](Particle& p) {
+  // Every particle moves in one straight pass; the few that died leave in a
+  // second, which keeps the oldest first, so drawing order never jumps.
+  bool anyDied = false;
+  const auto dead = [](const Particle& p) { return p.age >= p.lifetime; };
+  for (Particle& p : std::span(pool_.data(), alive_)) {
+    p.age += seconds;
+    anyDied |= dead(p);
     p.velocity = (p.velocity + pull) * keep;
     p.position = p.position + p.velocity * seconds;
     p.rotation += p.angularVelocity * seconds;
-  };
-  for (std::size_t i = 0; i < alive_; ++i) {
-    const float age = pool_[i].age + seconds;
-    if (age >= pool_[i].lifetime) continue;
-    if (kept == i) {
-      pool_[i].age = age;
-      move(pool_[i]);
-    } else {
-      // Moved down whole from a copy: writing fields in place and then copying
-      // the particle would stall on its own stores.
-      Particle p = pool_[i];
-      p.age = age;
-      move(p);
-      pool_[kept] = p;
-    }
-    ++kept;
   }
-  alive_ = kept;
+  if (anyDied) alive_ = static_cast<std::size_t>(std::remove_if(pool_.begin(), pool_.begin() + alive_, dead) - pool_.begin());
 }
 
 int ParticleSystem::DueCount(double from, double to) const {
