@@ -47,7 +47,7 @@ const Clip& Audio::GetClip(std::string_view name) {
 }
 
 void Audio::Step(double seconds) {
-  for (AudioSource* source : sources_) source->voice_->Advance(seconds);
+  output_->Advance(seconds);
 }
 
 std::unique_ptr<Voice> Audio::Join(AudioSource& source) {

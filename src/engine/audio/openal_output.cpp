@@ -31,7 +31,6 @@ class OpenAlVoice final : public Voice {
     alGetSourcef(source_, AL_SEC_OFFSET, &seconds);
     return seconds;
   }
-  void Advance(double) override {}
 
  private:
   ALint State() const {
@@ -59,6 +58,7 @@ class OpenAlOutput final : public AudioOutput {
   std::unique_ptr<Voice> NewVoice() override { return std::make_unique<OpenAlVoice>(*this); }
   void SetMasterGain(float gain) override { alListenerf(AL_GAIN, gain); }
   bool silent() const override { return false; }
+  void Advance(double) override {}
 
   // Clips outlive the output, so one upload each serves every voice.
   ALuint Buffer(const Clip& clip) {

@@ -25,8 +25,6 @@ class Voice {
   virtual bool Ended() const = 0;
   // Seconds into the clip.
   virtual double Time() const = 0;
-  // Real time passing; a device keeps its own time and ignores it.
-  virtual void Advance(double seconds) = 0;
 };
 
 class AudioOutput {
@@ -35,6 +33,8 @@ class AudioOutput {
   virtual std::unique_ptr<Voice> NewVoice() = 0;
   virtual void SetMasterGain(float gain) = 0;
   virtual bool silent() const = 0;
+  // Real time passing over the running voices; a device keeps its own time and ignores it.
+  virtual void Advance(double seconds) = 0;
 };
 
 std::unique_ptr<AudioOutput> MakeSilentOutput();
