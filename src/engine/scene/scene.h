@@ -36,9 +36,6 @@ class Scene {
   // Changes whenever an object moves to another parent, so what was found by
   // walking up the parents can be kept until then.
   unsigned reparentings() const { return reparentings_; }
-  // Changes whenever an object is activated, deactivated, destroyed or moved:
-  // whether an object is live holds until then.
-  unsigned liveChanges() const { return liveChanges_; }
 
   // Update hooks of every enabled component of active objects, in the order
   // the components were created (Start first, once).
@@ -69,6 +66,8 @@ class Scene {
   std::vector<GameObject*> pendingDestroy_;
   int walking_ = 0;
   unsigned reparentings_ = 0;
+  // Changes whenever an object is activated, deactivated, destroyed or moved:
+  // whether an object is live holds until then.
   unsigned liveChanges_ = 0;
 };
 
