@@ -15,24 +15,15 @@ Collider& ColliderOf(b2Fixture* fixture) {
   return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
 }
 
-// Destroyed itself or under a destroyed parent, waiting for the frame's end.
-bool Doomed(const GameObject& object) {
-  for (const GameObject* at = &object; at; at = at->parent())
-    if (at->destroyed()) return true;
-  return false;
-}
-
-bool Hears(const GameObject& object) { return !Doomed(object) && object.activeInHierarchy(); }
-
 template <class Call>
 void Tell(GameObject& object, Call call) {
-  if (!Hears(object)) return;
+  if (!object.live()) return;
   // By index: a callback may add components to this very object.
   const std::size_t count = object.components().size();
   for (std::size_t i = 0; i < count; ++i)
     if (auto* listener = dynamic_cast<ContactListener*>(object.components()[i].get())) {
       call(*listener);
-      if (!Hears(object)) return;
+      if (!object.live()) return;
     }
 }
 
@@ -78,7 +69,7 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
 void ContactRecorder::EndContact(b2Contact* contact) {
   Collider& a = ColliderOf(contact->GetFixtureA());
   Collider& b = ColliderOf(contact->GetFixtureB());
-  if (Doomed(a.gameObject()) || Doomed(b.gameObject())) return;
+  if (a.gameObject().doomed() || b.gameObject().doomed()) return;
   const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
   events_.push_back({false, trigger, &a, &b, BodyObject(a), BodyObject(b), {}, {}});
 }

@@ -25,12 +25,7 @@ bool Near(const Affine2& m, const Affine2& n, float noise, bool withTranslation 
   return std::all_of(std::begin(a), std::end(a), [noise](float d) { return std::fabs(d) <= noise; });
 }
 
-// The transform's own notion of world rotation (parents' turns added up).
-float WorldRadians(const GameObject& object) {
-  float degrees = 0;
-  for (const GameObject* at = &object; at; at = at->parent()) degrees += at->transform().localRotation.DegreesZ();
-  return degrees * kRadiansPerDegree;
-}
+float WorldRadians(const GameObject& object) { return object.transform().rotation().DegreesZ() * kRadiansPerDegree; }
 
 // The object's units in the space of a body at its own origin and angle.
 Affine2 OwnPlacement(const Affine2& world, float radians) {

@@ -17,6 +17,18 @@ bool GameObject::activeInHierarchy() const {
   return true;
 }
 
+bool GameObject::doomed() const {
+  for (const GameObject* at = this; at; at = at->parent_)
+    if (at->destroyed_) return true;
+  return false;
+}
+
+bool GameObject::live() const {
+  for (const GameObject* at = this; at; at = at->parent_)
+    if (at->destroyed_ || !at->active_) return false;
+  return true;
+}
+
 void GameObject::SetActive(bool active) {
   if (active == active_) return;
   active_ = active;

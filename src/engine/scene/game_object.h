@@ -39,6 +39,10 @@ class GameObject {
   void SetActive(bool active);
   // Set once Scene::Destroy was called; the object goes after the current walk.
   bool destroyed() const { return destroyed_; }
+  // Destroyed itself or under a destroyed parent, waiting for the walk to end.
+  bool doomed() const;
+  // Active in the hierarchy and not doomed, in one walk up the parents.
+  bool live() const;
 
   GameObject* parent() const { return parent_; }
   const std::vector<GameObject*>& children() const { return children_; }

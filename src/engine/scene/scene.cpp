@@ -75,28 +75,10 @@ void Scene::EndWalk() {
   if (--walking_ == 0) FlushDestroyed();
 }
 
-namespace {
-
-// Destroyed itself or under a destroyed parent, waiting for the walk to end.
-bool Doomed(const GameObject& object) {
-  for (const GameObject* at = &object; at; at = at->parent())
-    if (at->destroyed()) return true;
-  return false;
-}
-
-// Active and not going, in one walk up the parents: the frame asks it of every component.
-bool Live(const GameObject& object) {
-  for (const GameObject* at = &object; at; at = at->parent())
-    if (at->destroyed() || !at->activeSelf()) return false;
-  return true;
-}
-
-}  // namespace
-
 // Kept on the component, so a frame with no change to the tree reads no object.
 bool Scene::Live(Component& component) {
   if (!component.liveKnown_ || component.liveAt_ != liveChanges_) {
-    component.live_ = engine::Live(component.gameObject());
+    component.live_ = component.gameObject().live();
     component.liveKnown_ = true;
     component.liveAt_ = liveChanges_;
   }
@@ -115,7 +97,7 @@ void Scene::Update() {
     if (!component->started_) {
       component->started_ = true;
       component->Start();
-      if (!updateOrder_[i] || Doomed(object)) continue;
+      if (!updateOrder_[i] || object.doomed()) continue;
     }
     component->Update();
     if (component->updatesNothing_) updateOrder_[i] = nullptr;
