@@ -31,8 +31,14 @@ struct Placed {
   float degrees;
 };
 
-Placed SpriteAt(int i) { return {{-2.2f + (i % 5) * 1.1f, -4.2f + (i / 5) * 0.9f}, static_cast<float>(i * 37 % 360)}; }
-Vec2 TextAt(int i) { return {-1.35f + (i % 2) * 2.7f, 4.3f - (i / 2) * 0.9f}; }
+Placed SpriteAt(int i) {
+  const auto column = static_cast<float>(i % 5), row = static_cast<float>(i / 5);
+  return {{-2.2f + column * 1.1f, -4.2f + row * 0.9f}, static_cast<float>(i * 37 % 360)};
+}
+Vec2 TextAt(int i) {
+  const auto column = static_cast<float>(i % 2), row = static_cast<float>(i / 2);
+  return {-1.35f + column * 2.7f, 4.3f - row * 0.9f};
+}
 std::string TextOf(int i) { return "Score " + std::to_string(1000 + i * 37); }
 
 GameObject& Rect(Scene& scene, GameObject& parent, Vec2 centre, Vec2 size) {

@@ -24,7 +24,7 @@
 #include "engine/scene/scene.h"
 #include "game/core/core.h"
 #include "game/dvr.h"
-#include "game/gv.h"
+#include "state/gv.h"
 #include "game/scene/game_scene.h"
 #include "persistence/data_manager.h"
 #include "persistence/pd.h"
@@ -87,7 +87,7 @@ engine::GameObject& BuildBusyBoard(engine::Scene& scene, engine::GameObject* par
   board.sendSpeedOverride = 1;  // past the ramp's knee after two sends: the chain sends fast
   for (int i = 0; i < kLanes; ++i) {
     engine::GameObject& marker = scene.CreateObject("lane", &root);
-    const float x = -2 + i;
+    const float x = -2.0f + static_cast<float>(i);
     marker.transform().SetLocalPosition({x, kLaneStartY, 0});
     CarSpawn& lane = marker.AddComponent<CarSpawn>();
     lane.direction = "up" + std::to_string(i);

@@ -4,7 +4,7 @@
 #include "engine/engine.h"
 #include "game/core/core.h"
 #include "game/new_game.h"
-#include "game/gv.h"
+#include "state/gv.h"
 #include "game/settings_switches.h"
 #include "game/scene/game_scene.h"
 #include "persistence/data_manager.h"

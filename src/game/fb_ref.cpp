@@ -2,7 +2,7 @@
 
 #include "engine/core/number_text.h"
 #include "game/dvr.h"
-#include "game/gv.h"
+#include "state/gv.h"
 
 void FBRef::Setup() { UpdateValues2(); }
 

@@ -1,7 +1,7 @@
 #include "game/new_game.h"
 
 #include "game/dvr.h"
-#include "game/gv.h"
+#include "state/gv.h"
 #include "persistence/pd.h"
 #include "platform/services/advertising.h"
 #include "platform/services/analytics.h"

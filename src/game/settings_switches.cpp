@@ -1,6 +1,6 @@
 #include "game/settings_switches.h"
 
-#include "game/gv.h"
+#include "state/gv.h"
 #include "platform/services/advertising.h"
 #include "platform/services/analytics.h"
 #include "platform/services/remote_variables.h"

@@ -36,7 +36,7 @@ void LanguagePopup::Open() {
 }
 
 void LanguagePopup::SetLanguage() {
-  // The tutorial pictures already follow every change of language (gv::SetLanguage).
+  // The tutorial pictures already follow every change of language (game::SetLanguage).
   for (const auto& [code, field] : kButtons) (this->*field)->color = Util::GetColor("28B9FF", 1);
   if (const Field current = ButtonOf(pd::saveData().activeLanguage)) (this->*current)->color = Util::GetColor("FFD5F4", 1);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "localization/fonts.h"
+#include "ui/display/fonts.h"
 
 namespace localization {
 

@@ -142,3 +142,5 @@ std::string Localizer::GetString(const std::string& _key) {
   const std::string* value = Find(_key);
   return value ? *value : "none";
 }
+
+void Localizer::Reset() { state() = State{}; }

@@ -43,6 +43,8 @@ class Localizer {
   static void UpdateReferences();
   // The value for key, or "none"; binds nothing.
   static std::string GetString(const std::string& _key);
+  // No table and no bound texts, as at process start; for the boot of a new game.
+  static void Reset();
 
  private:
   static const std::string* Find(const std::string& key);

@@ -6,11 +6,9 @@
 #include "engine/engine.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/game_object.h"
-#include "game/core/core.h"
-#include "game/gv.h"
+#include "state/gv.h"
 #include "persistence/pd.h"
 #include "ui/util/cash_text.h"
-#include "traffic/car_manager.h"
 #include "ui/display/base_obj.h"
 #include "ui/display/txt.h"
 #include "ui/util/util.h"
@@ -30,7 +28,6 @@ constexpr float kCloseCallHoldSeconds = 1;
 constexpr float kCloseCallFadeSeconds = 0.2f;
 // Near misses closer together than this give one flash.
 constexpr double kCloseCallGatherSeconds = 0.1;
-constexpr double kLevelCompletedSeconds = 1.5;
 constexpr int kCloseCallTiltFrom = -10;
 constexpr int kCloseCallTilts = 20;  // whole degrees from -10 to 9
 
@@ -84,9 +81,7 @@ void MeterManager::UpdateMeter() {
 }
 
 void MeterManager::PopCash() {
-  const Core& core = *gv::core;
-  const bool gameOverShown = core.gameOver && core.gameOver->activeInHierarchy();
-  if (gv::cashCollectedThisLevel < 1 || gameOverShown || pd::saveData().activeLevel < 1) return;
+  if (gv::cashCollectedThisLevel < 1 || listener->GameOverShown() || pd::saveData().activeLevel < 1) return;
   Pop(*cashScoreTxt, kCashColour, kCashPopSeconds);
 }
 
@@ -95,14 +90,12 @@ void MeterManager::CompleteLevel() {
   Invoke<&MeterManager::FirePopper1>(0.5);
   Invoke<&MeterManager::FirePopper2>(0.4);
   gv::levelIsComplete = true;
-  Core& core = *gv::core;
-  if (core.carManager) core.carManager->SlowCars();
-  core.Invoke<&Core::LevelCompleted>(kLevelCompletedSeconds);
+  listener->GoalReached();
 }
 
 void MeterManager::TriggerCloseCall() {
   // Waiting for the debug menu: DebugMenu.canCollide false ignores close calls too.
-  if (gv::core->gameIsOver || gv::levelIsComplete) return;
+  if (listener->RunIsOver() || gv::levelIsComplete) return;
   CancelInvoke<&MeterManager::DelayedCloseCall>();
   Invoke<&MeterManager::DelayedCloseCall>(kCloseCallGatherSeconds);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The star meter of the play screen: the bar from this level's number to the
 // next, the run's points, the level's cash and the close-call flash. When the
-// points reach the level's goal it celebrates and hands over to the controller.
+// points reach the level's goal it celebrates and tells its listener.
 #include "engine/scene/component.h"
+#include "progression/meter_listener.h"
 
 namespace engine {
 class ParticleSystem;
@@ -30,6 +31,8 @@ class MeterManager : public engine::Component {
   engine::ParticleSystem* popper0 = nullptr;
   engine::ParticleSystem* popper1 = nullptr;
   engine::ParticleSystem* popper2 = nullptr;
+  // Set by the game; the default hears nothing.
+  MeterListener* listener = &unheard_;
 
   void ResetMeter();
   void UpdateMeter();
@@ -41,6 +44,8 @@ class MeterManager : public engine::Component {
   void FirePopper2();
 
  private:
+  static inline MeterListener unheard_;
+
   void PopCash();
   void CompleteLevel();
   void FirePopper(engine::ParticleSystem* popper);

@@ -1,6 +1,6 @@
 #include "services/ga.h"
 
-#include "game/gv.h"
+#include "state/gv.h"
 #include "persistence/pd.h"
 #include "platform/services/analytics.h"
 

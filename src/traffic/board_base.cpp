@@ -5,9 +5,9 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/graphic.h"
-#include "game/core/core.h"
-#include "game/gv.h"
+#include "state/gv.h"
 #include "persistence/pd.h"
+#include "traffic/car_manager.h"
 #include "traffic/car_spawn.h"
 #include "traffic/directions.h"
 #include "ui/util/util.h"
@@ -19,8 +19,6 @@ constexpr std::array<engine::Vec3, 4> kFirstLevelLinePositions{{
     {-1.963f, 1.006f, 0}, {1.95f, 1.015f, 0}, {-0.004f, 2.926f, 0}, {-0.006f, -0.972f, 0}}};
 constexpr int kFlashToggles = 10;
 constexpr double kFlashInterval = 0.15;
-
-bool RunIsOver() { return gv::core && gv::core->gameIsOver; }
 
 void Toggle(engine::GameObject* arrow) {
   if (arrow) arrow->SetActive(!arrow->activeSelf());
@@ -80,6 +78,14 @@ void BoardBase::FlashDanger() {
 void BoardBase::FlashDanger2() {
   if (!TakeFlashRequest()) return;
   for (int i = 0; i < kFlashToggles; ++i) Invoke<&BoardBase::FlashLoop2>(i * kFlashInterval);
+}
+
+bool BoardBase::RunIsOver() const { return carManager && carManager->RunIsOver(); }
+
+BoardBase* BoardBase::Holding(engine::GameObject& object) {
+  for (engine::GameObject* at = &object; at; at = at->parent())
+    if (auto* board = at->GetComponent<BoardBase>()) return board;
+  return nullptr;
 }
 
 void BoardBase::FlashLoop() {

@@ -8,12 +8,14 @@
 #include "engine/scene/component.h"
 #include "traffic/line_data.h"
 
+class CarManager;
 class CarSpawn;
 
 class BoardBase : public engine::Component {
  public:
   static constexpr std::size_t kCashLineSlots = 8;
 
+  CarManager* carManager = nullptr;  // the dispatcher that put the board on screen
   std::int32_t boardID = -1;
   bool forceCollision = true;
   bool turningLevel = false;
@@ -40,6 +42,11 @@ class BoardBase : public engine::Component {
   void FlashDanger2();
   void FlashLoop();
   void FlashLoop2();
+  // While the run is over the danger arrows rest.
+  bool RunIsOver() const;
+
+  // The board that holds `object`, itself or an ancestor; null for none.
+  static BoardBase* Holding(engine::GameObject& object);
 
  private:
   // Swallows the first request of either kind on a new board.

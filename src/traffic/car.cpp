@@ -15,8 +15,7 @@
 #include "engine/resources/sprite_size.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/graphic.h"
-#include "game/core/core.h"
-#include "game/gv.h"
+#include "state/gv.h"
 #include "persistence/pd.h"
 #include "platform/services/haptics.h"
 #include "progression/cars.h"
@@ -47,8 +46,6 @@ T* ChildComponent(const engine::GameObject& root, std::string_view path) {
   engine::GameObject* child = root.Find(path);
   return child ? child->GetComponent<T>() : nullptr;
 }
-
-BoardBase* ActiveBoard() { return gv::core ? gv::core->activeBoard : nullptr; }
 
 // Sprite shapes are files; a pool re-dresses its vehicles on every send.
 const std::vector<engine::ShapePath>& ShapeOf(const engine::Resources& resources, const std::string& sprite) {
@@ -146,7 +143,7 @@ void Car::BeginCar(int _carID, CarSpawn* carSpawnData, float carSpeed) {
 }
 
 void Car::KeepSensorToVehicles() {
-  BoardBase* board = ActiveBoard();
+  BoardBase* board = carManager->activeBoard;
   if (!board) return;
   std::vector<CrashStatic*> hazards;
   board->gameObject().GetComponentsInChildren(hazards, true);
@@ -157,12 +154,12 @@ void Car::KeepSensorToVehicles() {
 }
 
 bool Car::OnBoosterLane() const {
-  const BoardBase* board = ActiveBoard();
+  const BoardBase* board = carManager->activeBoard;
   return spawnData && ((board && board->boostLevel) || spawnData->boosterCar);
 }
 
 bool Car::OnTurningLane() const {
-  const BoardBase* board = ActiveBoard();
+  const BoardBase* board = carManager->activeBoard;
   return spawnData && ((board && board->turningLevel) || spawnData->turningCar);
 }
 
@@ -177,15 +174,12 @@ void Car::Update() {
   if (!spawnData) return;
   if (!wasTapped && !crashed && !OnBoosterLane() && !OnTurningLane())
     UpdateVelocity(*spawnData, *car, *body, savedVelocity, savedX, savedY, savedEuler);
-  Core* core = gv::core;
-  if (hasGivenPoint || !core || core->gameIsOver || gv::levelIsComplete) return;
+  if (hasGivenPoint || carManager->RunIsOver() || gv::levelIsComplete) return;
   // Waiting for the debug menu: DebugMenu.canLevel gates the score.
   if (!CheckGivePoint(*spawnData, *car)) return;
-  core->FlashScore();
-  core->SendCash(gameObject(), randomChoice, direction);
   hasGivenPoint = true;
-  core->FlashLine(direction);
-  if (core->carManager) ++core->carManager->stats.crossings;
+  carManager->listener->VehicleCrossed(gameObject(), randomChoice, direction);
+  ++carManager->stats.crossings;
   fanfare->Play(false);
   blastSound->SetVolume(1);
   blastSound->SetPitch(1 + static_cast<float>(Util::Rand(kScorePitchSteps)) * kScorePitchStep);

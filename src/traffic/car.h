@@ -19,6 +19,7 @@ class PolygonCollider;
 class RigidBody;
 }  // namespace engine
 class BaseObj;
+class CarManager;
 class CarSpawn;
 class TrainSpawn;
 
@@ -39,6 +40,7 @@ class Car : public engine::Component, public engine::ContactListener {
   engine::ParticleSystem* fanfare = nullptr;  // the scoring burst
   engine::AudioSource* blastSound = nullptr;  // the scoring sound
   BaseObj* car = nullptr;
+  CarManager* carManager = nullptr;  // the dispatcher whose pool holds this vehicle
 
   std::string direction;
   bool hasGivenPoint = false;

@@ -8,10 +8,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/graphic.h"
-#include "game/core/core.h"
-#include "game/gv.h"
+#include "state/gv.h"
 #include "platform/services/haptics.h"
-#include "progression/meter_manager.h"
 #include "traffic/board_base.h"
 #include "traffic/car.h"
 #include "traffic/car_manager.h"
@@ -59,7 +57,7 @@ void Sink(Car& car, engine::Color colour, engine::Vec3 scale, float seconds) {
 void Car::OnTriggerEnter(engine::Collider& other) {
   if (Car* w = other.gameObject().GetComponent<Car>()) {
     if (w->direction == direction) return;
-    if (gv::core) gv::core->meterManager->TriggerCloseCall();
+    carManager->listener->NearMiss();
     CloseCollider->enabled = false;
     return;
   }
@@ -76,7 +74,7 @@ void Car::HandleTrigger(engine::Collider& collider) {
 
 void Car::OnCollisionEnter(const engine::Collision& collision) {
   if (gv::levelIsComplete) return;
-  const BoardBase* board = gv::core ? gv::core->activeBoard : nullptr;
+  const BoardBase* board = carManager->activeBoard;
   if (board && board->turningLevel && hasGivenPoint) return;
   if (!InCentralArea(*car)) return;
   engine::GameObject& other = collision.otherCollider.gameObject();
@@ -122,7 +120,7 @@ void Car::HandleStatic(engine::GameObject& hazardObject) {
 }
 
 void Car::CrashResult() {
-  if (gv::core) gv::core->meterManager->KillCloseCall();
+  carManager->listener->NearMissEnded();
   body->SetDrag(kCrashDrag);
   body->SetAngularDrag(1);
   body->SetConstraints(engine::kConstraintsNone);
@@ -131,9 +129,8 @@ void Car::CrashResult() {
   FlashCar();
   particles->Stop(false);
   crashed = true;
-  Core* core = gv::core;
-  if (core && core->carManager) core->carManager->stats.CountCrash(engine().clock().time);
+  carManager->stats.CountCrash(engine().clock().time);
   // Waiting for the debug menu: DebugMenu.canCollide gates the end of the run.
-  if (core) core->GameEnd();
+  carManager->listener->VehicleCrashed();
   Util::Vibrate(platform::HapticPattern::HeavyImpact);
 }

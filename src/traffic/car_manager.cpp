@@ -5,10 +5,8 @@
 #include "engine/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "game/core/core.h"
-#include "game/gv.h"
+#include "state/gv.h"
 #include "persistence/pd.h"
-#include "progression/meter_manager.h"
 #include "traffic/board_base.h"
 #include "traffic/car.h"
 #include "ui/util/util.h"
@@ -16,7 +14,6 @@
 namespace {
 
 constexpr double kDelayedSendSeconds = 1;
-constexpr float kResumeFadeSeconds = 4;  // not used by a fade-in, which always takes 2 s
 constexpr float kContinueRampCut = 0.5f;
 
 }  // namespace
@@ -33,6 +30,7 @@ void CarManager::MakeCars(int _amt) {
   for (int i = 0; i < _amt; ++i) {
     engine::GameObject& instance = engine().resources().Instantiate("CarSender", gameObject().scene());
     Car& car = *instance.GetComponent<Car>();
+    car.carManager = this;
     car.Setup();
     instance.SetActive(false);
     cars.push_back(&car);
@@ -51,30 +49,31 @@ void CarManager::SetupIntersectionDetails() {
   engine::GameObject& instance = engine().resources().Instantiate(name, gameObject().scene());
   Util::trace("BOARD SHOULD BE SETTING UP " + name + "  " + instance.name());
   BoardBase& newBoard = *instance.GetComponent<BoardBase>();
-  gv::core->activeBoard = &newBoard;
+  newBoard.carManager = this;
+  activeBoard = &newBoard;
+  gv::activeBoardID = newBoard.boardID;
   instance.SetActive(true);
   if (newBoard.logo) newBoard.logo->SetActive(false);
   newBoard.TurnOffSpawners();
   if (newBoard.weatherEffect) newBoard.weatherEffect->SetActive(true);
-  gv::core->meterManager->ResetMeter();
-  gv::core->meterManager->UpdateMeter();
+  listener->BoardReady(newBoard);
   pd::save();
 }
 
 void CarManager::KillBoard() {
   KillFX();
-  Core& core = *gv::core;
-  if (!core.activeBoard) return;
-  gameObject().scene().Destroy(core.activeBoard->gameObject());
-  core.activeBoard = nullptr;
+  if (!activeBoard) return;
+  gameObject().scene().Destroy(activeBoard->gameObject());
+  activeBoard = nullptr;
+  gv::activeBoardID = -1;
+  listener->BoardRemoved();
   // Lanes die with their board; a later send must not reach back into it.
   previousSpawnData = nullptr;
   forcedSpawnData = nullptr;
 }
 
 void CarManager::KillFX() {
-  const BoardBase* active = gv::core->activeBoard;
-  if (active && active->weatherEffect) active->weatherEffect->SetActive(false);
+  if (activeBoard && activeBoard->weatherEffect) activeBoard->weatherEffect->SetActive(false);
 }
 
 void CarManager::Begin() {
@@ -85,29 +84,24 @@ void CarManager::Begin() {
 }
 
 void CarManager::ResetBoard(bool continueUsed, bool emptyBoard, bool noSend) {
-  Core& core = *gv::core;
-  const bool hadUsedContinue = core.hasUsedContinue;
   if (continueUsed) {
     speedIncrementer = std::max(speedIncrementer - kContinueRampCut, 0.0f);
-    core.hasUsedContinue = true;
   } else {
     gv::score = 0;
     speedIncrementer = 0;
-    core.hasUsedContinue = false;
   }
+  // Emptying the board for the game-over screen leaves the run's continue as it was.
+  if (!continueUsed || !emptyBoard) listener->RunRestarted(continueUsed);
   ClearCars();
   CancelInvoke<&CarManager::SendCar>();
   CancelInvoke<&CarManager::AllowCollisionTrigger>();
   AllowCollisionTrigger();
   if (continueUsed) {
-    if (emptyBoard) {
-      core.hasUsedContinue = hadUsedContinue;
-    } else {
-      core.gameIsOver = false;
+    if (!emptyBoard) {
       gv::levelIsComplete = false;
       StartSendingDelayed();
     }
-    core.RestartMusic();
+    listener->TrafficRestarted();
   } else if (!noSend) {
     SendCar();
   }
@@ -115,8 +109,7 @@ void CarManager::ResetBoard(bool continueUsed, bool emptyBoard, bool noSend) {
 
 void CarManager::StartSendingDelayed() {
   SendDelayedCar();
-  gv::core->ToggleMusic(true, kResumeFadeSeconds);
-  gv::core->FlashScore();
+  listener->RunResumed();
 }
 
 void CarManager::SendDelayedCar() { Invoke<&CarManager::SendCar>(kDelayedSendSeconds); }
@@ -141,6 +134,5 @@ void CarManager::SetupIntersection(int) {
   DelayedSend();
   SetupIntersectionDetails();
   AllowCollisionTrigger();
-  gv::core->meterManager->UpdateMeter();
-  gv::core->RestartMusic();
+  listener->TrafficRestarted();
 }

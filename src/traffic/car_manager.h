@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "traffic/traffic_listener.h"
 
+class BoardBase;
 class Car;
 class CarSpawn;
 
@@ -33,6 +35,9 @@ class CarManager : public engine::Component {
   static constexpr float kVehicleScale = 0.492793f;
 
   engine::GameObject* board = nullptr;
+  BoardBase* activeBoard = nullptr;  // the board on screen
+  // Hears what the traffic does; set by the game, by default nobody.
+  TrafficListener* listener = &unheard_;
   std::vector<Car*> cars;
   std::int32_t carLoc = 0;
   double sendSpd = 3.0;
@@ -62,6 +67,7 @@ class CarManager : public engine::Component {
   void DelayedSend();
   void SetAllowedCollisionTime(float amt);
   void SetupIntersection(int intersectionType);
+  bool RunIsOver() const { return listener->RunIsOver(); }
 
   // The send chain (send_car.cpp).
   void SendCar();
@@ -69,6 +75,8 @@ class CarManager : public engine::Component {
   float GetLvl1CloseSpd(const std::string& _dir0, const std::string& _dir1);
 
  private:
+  static inline TrafficListener unheard_;
+
   // The board id the current level plays on.
   std::int32_t LevelBoardID() const;
   // Puts pool vehicle V on the board with its look restored.

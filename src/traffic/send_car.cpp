@@ -12,8 +12,7 @@
 #include "engine/physics/polygon_collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/graphic.h"
-#include "game/core/core.h"
-#include "game/gv.h"
+#include "state/gv.h"
 #include "persistence/pd.h"
 #include "traffic/board_base.h"
 #include "traffic/car.h"
@@ -50,12 +49,10 @@ constexpr std::array<CloseCall, 8> kCloseCalls{{
 }  // namespace
 
 void CarManager::SendCar() {
-  Core& core = *gv::core;
-  if (core.gameIsOver || gv::levelIsComplete) return;
-  BoardBase& activeBoard = *core.activeBoard;
+  if (RunIsOver() || gv::levelIsComplete) return;
   Car& vehicle = *cars[static_cast<std::size_t>(carLoc)];
   DressForSend(vehicle);
-  for (engine::GameObject* ignored : activeBoard.ignoreColliders)
+  for (engine::GameObject* ignored : activeBoard->ignoreColliders)
     if (auto* box = ignored->GetComponent<engine::BoxCollider>())
       engine::Physics::IgnoreCollision(*vehicle.bodyShape, *box);
 
@@ -68,7 +65,7 @@ void CarManager::SendCar() {
 
   const float inc = speedIncrementer;
   engine::Random& random = engine().random();
-  const float speed = kBaseSpeed + random.Range(0.5f * inc, inc) + activeBoard.GetVelocityModifier(lane);
+  const float speed = kBaseSpeed + random.Range(0.5f * inc, inc) + activeBoard->GetVelocityModifier(lane);
   // Waiting for the debug menu: DebugMenu.doubleCarSpeed doubles the speed and halves the pause.
   vehicle.BeginCar(carLoc, lane, speed);
   ++stats.sent;
@@ -91,7 +88,7 @@ void CarManager::SendCar() {
   if (sendCollisionState == 0) StartPair(*lane);
   if (sendCollisionState == 1) return;  // the first of a pair leaves the ramp alone
 
-  const float step = activeBoard.sendSpeedOverride != -1 ? activeBoard.sendSpeedOverride : kDefaultRampStep;
+  const float step = activeBoard->sendSpeedOverride != -1 ? activeBoard->sendSpeedOverride : kDefaultRampStep;
   if (sendCollisionState == -1) speedIncrementer += speedIncrementer > kRampKnee ? kRampStepPastKnee : step;
   if (EasierAfterLoss()) speedIncrementer = 0;
 }
@@ -108,14 +105,13 @@ void CarManager::DressForSend(Car& vehicle) {
 }
 
 CarSpawn* CarManager::ChooseLane(Car& vehicle) {
-  BoardBase& activeBoard = *gv::core->activeBoard;
   if (tutorialCarState == 0) {
     vehicle.SetRandomCar(kFirstTutorialType);
-    return activeBoard.carSpawners.at(kFirstTutorialLane);
+    return activeBoard->carSpawners.at(kFirstTutorialLane);
   }
   if (tutorialCarState == 1) {
     vehicle.SetRandomCar(kSecondTutorialType);
-    return activeBoard.carSpawners.at(kSecondTutorialLane);
+    return activeBoard->carSpawners.at(kSecondTutorialLane);
   }
   if (gv::forcedCar == -1) {
     vehicle.SetRandomCar(-1);
@@ -123,10 +119,10 @@ CarSpawn* CarManager::ChooseLane(Car& vehicle) {
     vehicle.SetRandomCar(gv::forcedCar);
     gv::forcedCar = -1;
   }
-  if (sendCollisionState != 1) return activeBoard.GetRandomSpawner();
+  if (sendCollisionState != 1) return activeBoard->GetRandomSpawner();
   sendCollisionState = -1;
   // A pair whose first vehicle was a tutorial one has no previous lane to cross.
-  return previousSpawnData ? previousSpawnData->GetCollider() : activeBoard.GetRandomSpawner();
+  return previousSpawnData ? previousSpawnData->GetCollider() : activeBoard->GetRandomSpawner();
 }
 
 void CarManager::StartPair(CarSpawn& lane) {
@@ -147,11 +143,10 @@ void CarManager::StartPair(CarSpawn& lane) {
 }
 
 bool CarManager::EasierAfterLoss() const {
-  return gv::game_easier_on_loss == 1 && gv::didLose && gv::core->activeBoard->forceCollision;
+  return gv::game_easier_on_loss == 1 && gv::didLose && activeBoard->forceCollision;
 }
 
 void CarManager::AllowCollisionTrigger() {
-  const BoardBase* activeBoard = gv::core->activeBoard;
   if (!activeBoard) return;
   sendCollisionState = activeBoard->forceCollision ? 0 : -1;
 }

@@ -2,7 +2,6 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/transform.h"
-#include "game/core/core.h"
 #include "traffic/board_base.h"
 #include "traffic/car_flash.h"
 #include "traffic/car_manager.h"
@@ -26,8 +25,10 @@ float FarExtra() { return EasierAfterLoss() ? kEasierExtra : 0; }
 }  // namespace
 
 void TrainSpawn::Start() {
+  board = BoardBase::Holding(gameObject());
   if (direction.empty()) return;
-  const float speed = gv::core->carManager->speedIncrementer + kBaseSpeed + speedMod;
+  const float ramp = board && board->carManager ? board->carManager->speedIncrementer : 0;
+  const float speed = ramp + kBaseSpeed + speedMod;
   if (direction == "right") body->SetVelocity({speed, 0});
   else if (direction == "left") body->SetVelocity({-speed, 0});
   else if (direction == "up") body->SetVelocity({0, speed});
@@ -78,5 +79,5 @@ void TrainSpawn::Flash() {
 void TrainSpawn::Warn(void (BoardBase::*flash)()) {
   if (!canFlash || neverFlash) return;
   canFlash = false;
-  if (BoardBase* board = gv::core ? gv::core->activeBoard : nullptr) (board->*flash)();
+  if (board) (board->*flash)();
 }

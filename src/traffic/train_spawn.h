@@ -33,4 +33,6 @@ class TrainSpawn : public engine::Component {
 
  private:
   void Warn(void (BoardBase::*flash)());
+
+  BoardBase* board = nullptr;  // the board the train crosses, found at Start
 };

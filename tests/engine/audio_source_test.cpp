@@ -100,7 +100,7 @@ TEST_F(AudioSourceTest, AClipThatDoesNotLoopEndsAfterItsLengthOverThePitch) {
     source.Play();
     Frames(c.stillPlayingAt);
     EXPECT_TRUE(source.isPlaying());
-    EXPECT_NEAR(source.time(), c.stillPlayingAt * c.pitch / 60.0, 1e-9);
+    EXPECT_NEAR(source.time(), c.stillPlayingAt / 60.0 * c.pitch, 1e-9);
     Frames(c.stoppedBy - c.stillPlayingAt);
     EXPECT_FALSE(source.isPlaying());
     EXPECT_EQ(source.time(), 0);

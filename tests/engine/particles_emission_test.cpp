@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BurstCase{"half a second in, not yet", {{0.5, 3}}, false, 1, 30, 0},
                       BurstCase{"half a second in", {{0.5, 3}}, false, 1, 31, 3},
                       BurstCase{"two bursts over two cycles", {{0, 2}, {0.25, 4}}, true, 0.5, 60, 12}),
-    [](const auto& info) {
-      std::string name = info.param.name;
+    [](const auto& test) {
+      std::string name = test.param.name;
       for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
       return name;

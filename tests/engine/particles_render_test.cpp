@@ -41,8 +41,8 @@ TEST_P(ParticleRenderTest, InkSitsWhereTheParticleIs) {
   const Vec2 centre = fixture.renderer->viewport().ToPixels(c.expected);
   EXPECT_NEAR(ink.width(), 50, 2);  // 0.5 units at 100 pixels a unit, and nothing else
   EXPECT_NEAR(ink.height(), 50, 2);
-  EXPECT_NEAR((ink.left + ink.right) / 2.0f, centre.x, 2);
-  EXPECT_NEAR((ink.top + ink.bottom) / 2.0f, centre.y, 2);
+  EXPECT_NEAR((ink.left + ink.right) / 2.0, centre.x, 2);
+  EXPECT_NEAR((ink.top + ink.bottom) / 2.0, centre.y, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Spaces, ParticleRenderTest,
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Spaces, ParticleRenderTest,
                                            PlaceCase{"WorldObjectWorld", false, SimulationSpace::World, {-1, -2}},
                                            PlaceCase{"CanvasLocal", true, SimulationSpace::Local, {1, -2}},
                                            PlaceCase{"CanvasWorld", true, SimulationSpace::World, {-1, -2}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ParticleRenderInkTest, ColourOverLifeReachesThePixels) {
   RenderFixture fixture;

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "car_9_shape path 0 is not convex"},
         BadCase{"AllInALine", R"({"paths": [[[0, 0], [50, 50], [100, 100]]]})",
                 "car_9_shape path 0 is not convex"}),
-    [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BadCase>& test) { return std::string(test.param.name); });
 
 TEST_F(SpriteShapeTest, APictureWithoutAShapeIsAMissingResource) {
   engine::Resources resources(folder.path());

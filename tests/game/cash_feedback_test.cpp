@@ -12,7 +12,7 @@
 #include "engine/scene/graphic.h"
 #include "engine/scene/scene.h"
 #include "game/core/core.h"
-#include "game/gv.h"
+#include "state/gv.h"
 #include "persistence/pd.h"
 #include "support/game_launch.h"
 #include "support/temp_folder.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/graphic.h"
 #include "game/dvr.h"
 #include "game/fb_ref.h"
-#include "game/gv.h"
+#include "state/gv.h"
 #include "game/settings_switches.h"
 #include "platform/services/analytics.h"
 #include "platform/services/remote_variables.h"

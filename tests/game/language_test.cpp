@@ -15,9 +15,10 @@
 #include "engine/render/text_raster.h"
 #include "engine/scene/game_object.h"
 #include "game/core/core.h"
-#include "game/gv.h"
+#include "game/set_language.h"
+#include "state/gv.h"
 #include "game/scene/game_scene.h"
-#include "localization/fonts.h"
+#include "ui/display/fonts.h"
 #include "localization/languages.h"
 #include "localization/localizer.h"
 #include "persistence/data_manager.h"
@@ -150,7 +151,7 @@ TEST_F(GameLanguage, EveryFixedTextFitsItsBoxInEveryLanguage) {
   engine::FontLibrary fonts(engine_->resources());
   ASSERT_FALSE(Localizer::TextReferences().empty());
   for (const auto& language : localization::kLanguages) {
-    gv::SetLanguage(std::string(language.code));
+    game::SetLanguage(std::string(language.code));
     ASSERT_EQ(core.saveData.activeLanguage, language.code);
     for (const TextReference& binding : Localizer::TextReferences()) {
       const engine::Text& text = *binding.reference;
@@ -174,7 +175,7 @@ TEST_F(GameLanguage, TheLanguagePopupIsPicturedInEveryLanguage) {
   core.languagePopup->Open();
   const auto backend = engine::MakeHeadlessBackend(engine_->resources());
   for (const auto& language : localization::kLanguages) {
-    gv::SetLanguage(std::string(language.code));
+    game::SetLanguage(std::string(language.code));
     core.languagePopup->SetLanguage();
     engine_->Step({});
     backend->Render(engine_->scene());

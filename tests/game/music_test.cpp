@@ -7,7 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "game/core/core.h"
-#include "game/gv.h"
+#include "state/gv.h"
 #include "persistence/pd.h"
 #include "support/game_launch.h"
 #include "support/temp_folder.h"
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FadeCase{"InEndsAtFull", true, 0.5f, 2.1, 1},
                       FadeCase{"OutOverTheGivenSeconds", false, 1, 0.5, 0.5f},
                       FadeCase{"OutAtZeroMutesAtOnce", false, 0, 1.0 / 60, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Music, RestartCancelsTheFadeAndStartsOverOnlyWhenNotAtFullVolume) {
   Core& core = Launch();

@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "game/core/core.h"
-#include "game/gv.h"
+#include "state/gv.h"
 #include "persistence/data_manager.h"
 #include "persistence/pd.h"
 #include "platform/services/advertising.h"

@@ -35,7 +35,7 @@ class LocalizerFixture : public ::testing::Test {
     text.lineSpacing = lineSpacing;
     return text;
   }
-  // The language as gv::SetLanguage leaves it: record first, then the texts.
+  // The language as game::SetLanguage leaves it: record first, then the texts.
   void Switch(const std::string& code) {
     ASSERT_TRUE(Localizer::ParseXML(code));
     pd::saveData().activeLanguage = code;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "localization/fonts.h"
+#include "ui/display/fonts.h"
 #include "localizer_fixture.h"
 
 namespace {

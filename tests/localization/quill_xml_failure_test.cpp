@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"a second element after the root", "<t/>\n<t/>", 2, 1},
                     BrokenCase{"an unescaped ampersand in a value", "<t><e><v>Fish & chips</v></e></t>", 1, 16},
                     BrokenCase{"a document type", "<!DOCTYPE t><t/>", 1, 1}, BrokenCase{"unclosed", "<t><e>", 1, 7}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& test) { return "case" + std::to_string(test.index); });
 
 TEST(QuillXMLBroken, AFailedParseLeavesTheNodeAsItWas) {
   engine::log::Capture log;

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "<t><e><k>^play</k><v>Play {number}</v></e></t>",
                   "t(e(k=\"^play\" v=\"Play {number}\"))",
                   {}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& test) { return "case" + std::to_string(test.index); });
 
 TEST(QuillXMLParse, HandsTheFilePathToEveryChild) {
   const QuillXML root("<a><b><c/></b></a>", "pz_eng_str");

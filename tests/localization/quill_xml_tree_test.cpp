@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         TestCase{"ChildNameEquals leaves the node out", [](const QuillXML& n) { return n.ChildNameEquals("xml"); },
                  false},
         TestCase{"ChildNameEquals compares exactly", [](const QuillXML& n) { return n.ChildNameEquals("A"); }, false}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& test) { return "case" + std::to_string(test.index); });
 
 }  // namespace
 }  // namespace localization

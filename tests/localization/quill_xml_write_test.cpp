@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteCase{"attributes in order, in double quotes", "<a z='1' y=\"2\"/>", "<a z=\"1\" y=\"2\"/>"},
                     WriteCase{"attribute values are escaped so they read back", "<a v='&lt;&amp;&quot;&#9;'/>",
                               "<a v=\"&lt;&amp;&quot;&#9;\"/>"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& test) { return "case" + std::to_string(test.index); });
 
 class QuillXMLRoundTrip : public testing::TestWithParam<const char*> {};
 

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Documents, ReaderErrors,
                                          BrokenCase{"repeated attribute", "<a x='1' x='2'/>", 1, 15, "redefined"},
                                          BrokenCase{"unclosed root", "<a>\n  <b/>", 2, 7, ""},
                                          BrokenCase{"nothing at all", "", 1, 1, ""}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& test) { return "case" + std::to_string(test.index); });
 
 TEST(ReaderErrors, LaterErrorsOfTheSameDocumentAreNotLogged) {
   engine::log::Capture log;

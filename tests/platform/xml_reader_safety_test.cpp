@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                     R"(<!DOCTYPE r [<!ENTITY a "aaaa"><!ENTITY b "&a;&a;&a;&a;">]><r>&b;</r>)", 1, 1},
         RefusedCase{"behind a byte-order mark, a declaration and a comment",
                     "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- x -->\n  <!DOCTYPE r SYSTEM \"URL\"><r/>", 3, 3}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& test) { return "case" + std::to_string(test.index); });
 
 // The loader is the guard for every libxml2 parser in the process, even one
 // asked to load DTDs and substitute entities.
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Documents, ReaderLimits,
                                          LimitCase{"depth over the limit", Nested(4), {1024, 3}, false},
                                          LimitCase{"default depth", Nested(64), {}, true},
                                          LimitCase{"over the default depth", Nested(65), {}, false}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& test) { return "case" + std::to_string(test.index); });
 
 }  // namespace
 }  // namespace platform::xml

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NodesCase{"an encoding declaration does not override UTF-8",
                               "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\xC3\xA9</a>",
                               {"element 0 a", "text 1 [\xC3\xA9]", "end 0 a"}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& test) { return "case" + std::to_string(test.index); });
 
 // The root element's inner and outer markup, cut out of the rebuilt markup.
 struct Cut {
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarkupCase{"an empty root has no inner markup", "<r a='1'/>", "", R"(<r a="1"/>)"},
         MarkupCase{"prefixed names are kept whole", R"(<p:r xmlns:p="urn:p"><p:a p:k="v"/></p:r>)", R"(<p:a p:k="v"/>)",
                    R"(<p:r xmlns:p="urn:p"><p:a p:k="v"/></p:r>)"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& test) { return "case" + std::to_string(test.index); });
 
 }  // namespace
 }  // namespace platform::xml

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OwnedCase{"AcquiredOutOfOrder", {3, 0, 64, 1, 2, 4, 5}, 64, 20, 1000},
                     OwnedCase{"Everything", Range(0, 113), 113, Cars::kNothingToBuy, 1980},
                     OwnedCase{"Nothing", {}, 0, 0, 1}),
-    [](const testing::TestParamInfo<OwnedCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<OwnedCase>& test) { return std::string(test.param.name); });
 
 TEST_F(CarsOwnershipTest, OwnershipIsALookUpOfTheSavedList) {
   Own({0, 1, 2, 3, 4, 12});

@@ -41,7 +41,7 @@ TEST_F(MeterTest, TheCashTextChangesWithoutAPopWhenThereIsNothingToCelebrate) {
   };
   for (const QuietCase& c : cases) {
     record.activeLevel = c.level;
-    core->gameOver->SetActive(c.gameOverShown);
+    listener.gameOverShown = c.gameOverShown;
     meter->ResetMeter();
     Score(1, c.cash);
     RunFor(0.5);

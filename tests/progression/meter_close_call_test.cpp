@@ -46,12 +46,12 @@ TEST_F(CloseCallTest, NearMissesWithinATenthOfASecondGiveOneFlashAfterTheLast) {
 TEST_F(CloseCallTest, NoFlashOnceTheRunIsOverOrTheLevelComplete) {
   struct QuietCase {
     const char* why;
-    bool gameIsOver;
+    bool runIsOver;
     bool levelIsComplete;
   };
   const QuietCase cases[] = {{"run over", true, false}, {"level complete", false, true}};
   for (const QuietCase& c : cases) {
-    core->gameIsOver = c.gameIsOver;
+    listener.runIsOver = c.runIsOver;
     gv::levelIsComplete = c.levelIsComplete;
     meter->TriggerCloseCall();
     RunFor(0.3);

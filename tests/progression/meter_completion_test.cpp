@@ -37,32 +37,21 @@ TEST_F(MeterTest, TheBarIsTheShareOfTheGoalAndNeverMoreThanFull) {
   EXPECT_EQ(meter->endTxt->text(), "5");
 }
 
-TEST_F(MeterTest, ReachingTheGoalCompletesTheLevelOnceAndHandsOverAfterOneAndAHalfSeconds) {
+TEST_F(MeterTest, ReachingTheGoalCompletesTheLevelAndTellsTheListenerOnce) {
   engine::log::Capture capture;
   Score(kGoal - 1);
+  RunFor(3);
   EXPECT_FALSE(gv::levelIsComplete);
+  EXPECT_EQ(listener.goalsReached, 0);
+  EXPECT_EQ(capture.Count("haptic:"), 0);
   Score(kGoal);
   EXPECT_TRUE(gv::levelIsComplete);
-  EXPECT_FALSE(core->carManager->IsInvoking<&CarManager::SendCar>()) << "the traffic was not slowed";
-  RunFor(1.45);
-  EXPECT_EQ(capture.Count("level complete"), 0);
-  RunFor(0.1);
-  EXPECT_EQ(capture.Count("level complete"), 1);
+  EXPECT_EQ(listener.goalsReached, 1);
 
   Score(kGoal + 5);  // a refresh past the goal before the next run starts
   RunFor(3);
-  EXPECT_EQ(capture.Count("level complete"), 1);
+  EXPECT_EQ(listener.goalsReached, 1);
   EXPECT_EQ(capture.Count("haptic: light impact"), 3);
-}
-
-TEST_F(MeterTest, BelowTheGoalNothingEndsAndTheTrafficGoesOn) {
-  engine::log::Capture capture;
-  Score(kGoal - 1);
-  RunFor(3);
-  EXPECT_FALSE(gv::levelIsComplete);
-  EXPECT_TRUE(core->carManager->IsInvoking<&CarManager::SendCar>());
-  EXPECT_EQ(capture.Count("level complete"), 0);
-  EXPECT_EQ(capture.Count("haptic:"), 0);
 }
 
 TEST_F(MeterTest, TheThreeBurstsFollowTheGoalAtThreeFourAndFiveTenthsOfASecond) {
@@ -96,7 +85,7 @@ TEST_F(MeterTest, AfterALossTheMeterCompletesAtTheCutGoal) {
   const CutCase cases[] = {{1, 15, false}, {1, 16, true}, {16, 11, false}, {16, 12, true}};
   for (const CutCase& c : cases) {
     gv::levelIsComplete = false;
-    board->boardID = c.boardID;
+    gv::activeBoardID = c.boardID;
     Score(c.score);
     EXPECT_EQ(gv::levelIsComplete, c.complete) << "score " << c.score << " on board " << c.boardID;
   }

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/engine.h"
-#include "game/gv.h"
+#include "state/gv.h"
 #include "game/new_game.h"
 #include "game/scene/game_scene.h"
 #include "persistence/data_manager.h"

@@ -8,7 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/game_object.h"
-#include "game/gv.h"
+#include "state/gv.h"
 #include "progression/cars.h"
 #include "traffic/board_base.h"
 #include "traffic/car.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/core.h"
-#include "game/gv.h"
+#include "state/gv.h"
 #include "progression/cars.h"
 #include "traffic/board_base.h"
 #include "traffic/car.h"
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GoalCase{"ForcedLeftPassedAtOnce", "left", 0.5f, 0, false, false, true},
                       GoalCase{"ForcedLeftNeverPassed", "left", -0.5f, 0, false, false, false},
                       GoalCase{"ForcedDownOnAnUpLane", "down", 0, -3, false, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace traffic_test

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, FirstLevelPair,
                                            PairCase{"SuffixedLaneAtOnce", "left2", "up", 0, 1, 0},
                                            PairCase{"SecondLevelAtOnce", "right", "down", 1, 1, 0},
                                            PairCase{"SwitchOffAtOnce", "down", "right", 0, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace traffic_test

@@ -10,7 +10,7 @@
 #include "engine/scene/graphic.h"
 #include "engine/scene/scene.h"
 #include "game/core/core.h"
-#include "game/gv.h"
+#include "state/gv.h"
 #include "traffic/board_base.h"
 #include "traffic/car.h"
 #include "traffic/car_manager.h"
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OutcomeCase{"OutsideTheCentralArea", {3.2f, 0}, "up", "right", false, false, false},
                       OutcomeCase{"BelowTheCentralArea", {0, -3.9f}, "up", "right", false, false, false},
                       OutcomeCase{"AfterTheGoalWasReached", {0, 0}, "up", "right", true, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Same stream on one line: the fast one behind catches the slow one at about (1, 1).
 struct Column {
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, Hole,
     ::testing::Values(HoleCase{"Trigger", true, 2, {0x28 / 255.f, 0x25 / 255.f, 0x14 / 255.f, 1}, {0, 0.2f, 0}},
                       HoleCase{"Solid", false, 3, {0, 0, 0, 1}, {0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 class IgnoredCollider : public Collision, public ::testing::WithParamInterface<bool> {};
 
@@ -211,7 +211,7 @@ TEST_P(IgnoredCollider, LetsSentVehiclesThroughAnObstacleTheBoardLists) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Listing, IgnoredCollider, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "Listed" : "NotListed"); });
+                         [](const auto& test) { return std::string(test.param ? "Listed" : "NotListed"); });
 
 TEST_F(Collision, ANearMissIsReportedOncePerSend) {
   // Two vehicles going right pass just above the one going up, one after the other.

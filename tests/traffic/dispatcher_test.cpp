@@ -4,7 +4,7 @@
 
 #include "engine/physics/rigid_body.h"
 #include "game/core/core.h"
-#include "game/gv.h"
+#include "state/gv.h"
 #include "traffic/board_base.h"
 #include "traffic/car.h"
 #include "traffic/car_manager.h"
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Reset,
                                            ResetCase{"ContinueHighRamp", true, 1.7f, 1.2f, 1},
                                            // The retry sends at once, which moves the fresh ramp one step.
                                            ResetCase{"Retry", false, 1.7f, 0.1f, kFrame}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Reset, SlowCarsCancelsAPendingSendAndSlowsEveryVehicle) {
   Start(ParallelBoard());

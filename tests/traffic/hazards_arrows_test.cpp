@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The first request of either kind on a board is swallowed.
         ArrowCase{"OneSwallowedRequestForTheWholeBoard", {{"right", -12.01f}, {"left", 13.01f, true}}, true, {},
                   Blinks(1.033), false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace traffic_test

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HazardMeeting,
                          ::testing::Values(MeetCase{"Train", Kind::Train, 2.1f, true},
                                            MeetCase{"BoatWithCrashStatic", Kind::CrashingBoat, 1.2f, true},
                                            MeetCase{"BoatWithout", Kind::HarmlessBoat, 1.2f, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TrafficGame, AVehicleThatHasCrashedDoesNotFlashTheTrainAgain) {
   TrainSpawn* train = nullptr;

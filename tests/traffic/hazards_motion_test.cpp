@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BoatCase{"DownShortOfTheEdge", "down", {1, -14.98f}, 1, {1, -14.99f}},
                       BoatCase{"DownJustPastTheEdge", "down", {1, -15.01f}, 1, {1, 10.2f}},
                       BoatCase{"OtherDirectionsStandStill", "left", {1, 2}, 60, {1, 2}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct SpinCase {
   const char* name;
@@ -81,7 +81,7 @@ TEST_P(SpinnerMotion, TurnsCounterClockwise) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpinnerMotion,
                          ::testing::Values(SpinCase{"Normally", false, 50}, SpinCase{"AfterALoss", true, 35}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace traffic_test

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"UpAfterALossPastItsLimit", "up", true, {1, 33.98f}, {1, -29}},
         WrapCase{"CircleStandsStill", "circle", false, {30.80f, 0.5f}, {30.80f, 0.5f}},
         WrapCase{"NoDirectionStandsStill", "", false, {30.80f, 0.5f}, {30.80f, 0.5f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct WarnCase {
   const char* name;
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrainWarning,
                                            WarnCase{"LeftPassing", "left", {11.02f, 0.5f}, true},
                                            WarnCase{"UpJustShort", "up", {1, -16.05f}, false},
                                            WarnCase{"UpPassing", "up", {1, -16.02f}, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Trains, RearmAtTheWrapAndWarnAgainOnTheNextPass) {
   Begin("right", false);

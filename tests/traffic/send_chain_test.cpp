@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/gv.h"
+#include "state/gv.h"
 #include "traffic/board_base.h"
 #include "traffic/car.h"
 #include "traffic/car_manager.h"
@@ -95,7 +95,7 @@ TEST_P(Ramp, GrowsByTheBoardsStepUpToOneAndAHalfThenByTwoHundredths) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, Ramp,
                          ::testing::Values(RampCase{"Default", -1, 0.1f}, RampCase{"Override", 0.25f, 0.25f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SendChain, AForcedPairIsTwoSendsOnCrossingLanesAndOnlyThePartnerMovesTheRamp) {
   Start(PairBoard());
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, AfterALoss,
                              LossCase{"Easier", true, 1, 0, 4, 4},
                              // An allowance of 10 s lets the sends at about 6 s and 9 s go alone.
                              LossCase{"CrashLess", true, 0, 1, 3, 6}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SendChain, ALanePickedTwiceInARowGivesWayToItsAlternative) {
   BoardSpec spec;
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(CloseCalls, FirstPlay,
                          ::testing::Values(FirstPlayCase{"ThirdLane", 0, "left", 0},
                                            // The close call fixes the partner: "up" then "right" is 0.6 s.
                                            FirstPlayCase{"ClosePartner", 1, "right", 0.6}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SendChain, AForcedTypeIsSentOnceAndThenTypesAreRandomAgain) {
   Start(ParallelBoard(), {.record = [](SaveData& r) { r.carsOwned = {0}; }});

@@ -9,7 +9,7 @@
 #include "engine/scene/scene.h"
 #include "game/core/core.h"
 #include "game/dvr.h"
-#include "game/gv.h"
+#include "state/gv.h"
 #include "game/new_game.h"
 #include "game/scene/game_scene.h"
 #include "persistence/data_manager.h"

@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/canvas.h"
-#include "localization/fonts.h"
+#include "ui/display/fonts.h"
 #include "ui/display/base_button.h"
 #include "ui/display/button_controller.h"
 #include "ui/display/markers.h"

@@ -11,7 +11,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/layout.h"
-#include "localization/fonts.h"
+#include "ui/display/fonts.h"
 #include "ui/display/base_button.h"
 #include "ui/tween/t.h"
 #include "ui/tween/to.h"
@@ -182,7 +182,7 @@ TEST_P(ScrollerModes, ScrollOnlyAlongTheirAxis) {
 INSTANTIATE_TEST_SUITE_P(Modes, ScrollerModes,
                          ::testing::Values(ModeCase{"horizontal", {-2, 0}}, ModeCase{"vertical", {0, 2}},
                                            ModeCase{"anything else", {0, 2}}),
-                         [](const auto& info) { return std::string(info.param.mode).substr(0, 4); });
+                         [](const auto& test) { return std::string(test.param.mode).substr(0, 4); });
 
 TEST_F(ScrollerTest, HorizontalContentFollowsADrag) {
   for (int i = 0; i < 10; ++i) Util::MakeImage(&content.gameObject(), "boss_7_0");

@@ -39,8 +39,9 @@ GameObject& Rect(Scene& scene, GameObject* parent, Vec2 centre, Vec2 size) {
 
 Cell AddCell(Scene& scene, GameObject& canvas, const std::string& preset, int index) {
   const int rows = 4;
-  const Vec2 centre{(index % kColumns - (kColumns - 1) / 2.0f) * (kCell.x + 0.1f),
-                    ((rows - 1) / 2.0f - index / kColumns) * (kCell.y + 0.1f) - 0.1f};
+  const auto column = static_cast<float>(index % kColumns), row = static_cast<float>(index / kColumns);
+  const Vec2 centre{(column - (kColumns - 1) / 2.0f) * (kCell.x + 0.1f),
+                    ((rows - 1) / 2.0f - row) * (kCell.y + 0.1f) - 0.1f};
   GameObject& cell = Rect(scene, &canvas, centre, kCell);
   cell.AddComponent<RectMask>();
   cell.AddComponent<Image>().color = {0.22f, 0.24f, 0.28f, 1};  // asphalt

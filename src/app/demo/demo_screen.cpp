@@ -5,7 +5,7 @@
 #include "app/demo/demo_controller.h"
 #include "engine/engine.h"
 #include "engine/scene/canvas.h"
-#include "localization/fonts.h"
+#include "ui/display/fonts.h"
 #include "ui/tween/t.h"
 #include "ui/tween/to.h"
 #include "ui/util/util.h"

@@ -105,7 +105,8 @@ void Renderer::DrawText(const Text& text, const Affine2& toPixels, const RectTra
   // (24 under a 0.01 scale: 24 px at 540 × 960, 48 px at 1080 × 1920). It is
   // rasterised at that size and drawn 1:1, never stretched from another.
   const float pixelsPerUnit = std::sqrt(std::abs(toPixels.Determinant()));
-  const int pixelSize = std::clamp(static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)), 0, kMaxTextPixels);
+  const float emPixels = static_cast<float>(text.fontSize) * pixelsPerUnit;
+  const int pixelSize = std::clamp(static_cast<int>(std::lround(emPixels)), 0, kMaxTextPixels);
   if (pixelSize == 0) return;
   const int alignment = static_cast<int>(text.alignment);
   const int column = alignment % 3, row = alignment / 3;

@@ -39,13 +39,18 @@ std::vector<Run> SplitRuns(const std::vector<TTF_Font*>& faces, std::string_view
   return runs;
 }
 
+// Spacings are given in hundredths of the em and drawn in whole pixels.
+int EmHundredthsToPixels(float hundredths, int pixelSize) {
+  return static_cast<int>(std::lround(hundredths * 0.01f * static_cast<float>(pixelSize)));
+}
+
 }  // namespace
 
 SdlPtr<SDL_Surface> RasterizeText(FontLibrary& fonts, std::string_view text, const TextStyle& style) {
   const std::vector<TTF_Font*>& faces = fonts.Faces(style.font, style.bold, style.pixelSize);
   if (faces.empty() || text.empty()) return nullptr;
 
-  const int spacing = static_cast<int>(std::lround(style.characterSpacing * 0.01f * style.pixelSize));
+  const int spacing = EmHundredthsToPixels(style.characterSpacing, style.pixelSize);
   std::vector<std::vector<Run>> lines;
   for (std::size_t start = 0;;) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
@@ -71,7 +76,7 @@ SdlPtr<SDL_Surface> RasterizeText(FontLibrary& fonts, std::string_view text, con
     width = std::max(width, lineWidth);
   }
   if (width == 0) return nullptr;
-  const int pitch = std::max(0, lineSkip + static_cast<int>(std::lround(style.lineSpacing * 0.01f * style.pixelSize)));
+  const int pitch = std::max(0, lineSkip + EmHundredthsToPixels(style.lineSpacing, style.pixelSize));
   const int height = ascent + descent + pitch * static_cast<int>(lines.size() - 1);
 
   SdlPtr<SDL_Surface> block(SDL_CreateRGBSurfaceWithFormat(0, width, std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888));

@@ -9,9 +9,18 @@
 #include "engine/resources/resources.h"
 
 namespace engine {
+namespace {
+
+// By file path, so engines over different roots never share a size.
+std::map<std::string, Vec2, std::less<>>& Sizes() {
+  static std::map<std::string, Vec2, std::less<>> sizes;
+  return sizes;
+}
+
+}  // namespace
 
 Vec2 SpritePixelSize(const Resources& resources, std::string_view name) {
-  static std::map<std::string, Vec2, std::less<>> cache;
+  auto& cache = Sizes();
   const std::string path = resources.Path(name).string();
   if (auto it = cache.find(path); it != cache.end()) return it->second;
   Vec2 size;
@@ -24,5 +33,7 @@ Vec2 SpritePixelSize(const Resources& resources, std::string_view name) {
   cache.emplace(path, size);
   return size;
 }
+
+void ForgetSpriteSizes() { Sizes().clear(); }
 
 }  // namespace engine

@@ -12,4 +12,7 @@ class Resources;
 // Throws MissingResource for an unknown name; (0, 0) for an unreadable file.
 Vec2 SpritePixelSize(const Resources& resources, std::string_view name);
 
+// The next size asked for is read from its file again.
+void ForgetSpriteSizes();
+
 }  // namespace engine

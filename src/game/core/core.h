@@ -5,7 +5,7 @@
 // core_language.cpp (texts and pictures that follow the language),
 // core_run.cpp (the end of a run and the retry), core_level.cpp (a completed
 // level), core_feedback.cpp (what a crossing shows), core_music.cpp (the
-// music's fades).
+// music's fades), core_events.cpp (what the traffic and the meter report).
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -15,6 +15,8 @@
 #include "localization/language_popup.h"
 #include "persistence/data_manager.h"
 #include "persistence/save_data.h"
+#include "progression/meter_listener.h"
+#include "traffic/traffic_listener.h"
 #include "ui/display/base_button.h"
 #include "ui/display/button_controller.h"
 
@@ -26,7 +28,7 @@ class CamShakeSimple;
 class CarManager;
 class MeterManager;
 
-class Core : public engine::Component, public ButtonController {
+class Core : public engine::Component, public ButtonController, public TrafficListener, public MeterListener {
  public:
   // The player record, owned here and reached by everybody through pd.
   SaveData saveData;
@@ -64,10 +66,9 @@ class Core : public engine::Component, public ButtonController {
   double tutorialState = 0;  // 0, 1, 1.5, 2, 3, or 4 for normal play
   bool hasUsedContinue = false;
   bool gameIsOver = false;
-  std::vector<int> boards;  // board ids of the regular levels in play order
   CarManager* carManager = nullptr;  // set in the scene
   MeterManager* meterManager = nullptr;  // set in the scene
-  BoardBase* activeBoard = nullptr;  // the board on screen, set by the dispatcher
+  BoardBase* activeBoard = nullptr;  // the dispatcher's board on screen, as it reports it
   CamShakeSimple* camShake = nullptr;  // created at start-up
   int debugCount = 0;
   // Waiting for the tutorial: until it exists a launch may count the first
@@ -118,6 +119,22 @@ class Core : public engine::Component, public ButtonController {
 
   // Commands (core_commands.cpp).
   void ButtonClick(const std::string& _type, BaseButton& _ref) override;
+
+  // What the traffic reports (core_events.cpp).
+  void BoardReady(BoardBase& board) override;
+  void BoardRemoved() override;
+  void VehicleCrossed(engine::GameObject& vehicle, int carId, const std::string& direction) override;
+  void VehicleCrashed() override;
+  void NearMiss() override;
+  void NearMissEnded() override;
+  void RunRestarted(bool continued) override;
+  void RunResumed() override;
+  void TrafficRestarted() override;
+  bool RunIsOver() const override;
+
+  // What the meter reports (core_events.cpp).
+  void GoalReached() override;
+  bool GameOverShown() const override;
 
  private:
   // Stands in for the continue offer and the collect until the run lifecycle is in the game.

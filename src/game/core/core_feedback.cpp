@@ -6,7 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/game_object.h"
 #include "game/core/core.h"
-#include "game/gv.h"
+#include "state/gv.h"
 #include "persistence/pd.h"
 #include "progression/cars.h"
 #include "progression/meter_manager.h"

@@ -1,5 +1,5 @@
 #include "game/core/core.h"
-#include "game/gv.h"
+#include "state/gv.h"
 #include "platform/services/advertising.h"
 #include "services/ga.h"
 

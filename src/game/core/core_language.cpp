@@ -1,7 +1,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "game/core/core.h"
-#include "game/gv.h"
+#include "game/set_language.h"
+#include "state/gv.h"
 #include "localization/languages.h"
 #include "localization/localizer.h"
 #include "progression/meter_manager.h"
@@ -79,7 +80,7 @@ bool Core::LanguageCommand(const std::string& _type) {
   } else if (_type == "closeLanguage") {
     languagePopup->Close();
   } else {
-    gv::SetLanguage(std::string(language->code));
+    game::SetLanguage(std::string(language->code));
     languagePopup->SetLanguage();
   }
   return true;

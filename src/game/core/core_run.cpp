@@ -3,7 +3,7 @@
 // the run lifecycle; until then the game-over screen only offers the retry.
 #include "engine/scene/game_object.h"
 #include "game/core/core.h"
-#include "game/gv.h"
+#include "state/gv.h"
 #include "traffic/cam_shake_simple.h"
 #include "traffic/car_manager.h"
 

@@ -4,8 +4,9 @@
 #include "engine/scene/canvas.h"
 #include "engine/audio/audio_source.h"
 #include "game/core/core.h"
+#include "game/set_language.h"
 #include "game/settings/settings_screen.h"
-#include "game/gv.h"
+#include "state/gv.h"
 #include "localization/localizer.h"
 #include "persistence/pd.h"
 #include "platform/services/advertising.h"
@@ -43,6 +44,8 @@ void Core::Start() {
   engine().tweens().SetCapacity(kTweenCapacity);
   gv::core = this;
   ButtonController::registered = this;
+  if (carManager) carManager->listener = this;
+  if (meterManager) meterManager->listener = this;
   engine().clock().targetFrameRate = 60;
   engine().clock().vSync = false;
   hasUsedContinue = false;
@@ -87,7 +90,7 @@ void Core::LoadComplete() {
   carManager->Begin();
   if (activeBoard->logo) activeBoard->logo->SetActive(true);
   SetCashLinesActive();
-  gv::SetLanguage(saveData.firstOpen ? Localizer::DecideLanguage() : saveData.activeLanguage);
+  game::SetLanguage(saveData.firstOpen ? Localizer::DecideLanguage() : saveData.activeLanguage);
   if (saveData.firstOpen) {
     meterManager->starMeter->SetActive(false);
     if (MaxOverlay) Hide(MaxOverlay->Find("questionButton"));

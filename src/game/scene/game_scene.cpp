@@ -10,8 +10,9 @@
 #include "game/scene/fixed_texts.h"
 #include "game/scene/language_popup_screen.h"
 #include "game/scene/star_meter_screen.h"
+#include "state/gv.h"
 #include "game/settings/settings_screen.h"
-#include "localization/fonts.h"
+#include "ui/display/fonts.h"
 #include "traffic/board_file/board_loader.h"
 #include "traffic/car_manager.h"
 #include "traffic/car_sender.h"
@@ -100,7 +101,7 @@ Core& BuildGameScene(engine::Scene& scene) {
   core.mainMusic = &Sound(camera, "mainMusic", "music_main", true);
   core.PopperSound = &Sound(camera, "PopperSound", "sfx_pop", false);
   RegisterBoards(scene.engine().resources());
-  core.boards = LoadPlayOrder(scene.engine().resources());
+  gv::boards = LoadPlayOrder(scene.engine().resources());
   RegisterCarSender(scene.engine().resources());
   if (!scene.engine().resources().HasTemplate(kCurrencySpawn.name))
     scene.engine().resources().RegisterTemplate(kCurrencySpawn.name, BuildCurrencySpawn);

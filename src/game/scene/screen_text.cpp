@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/game_object.h"
-#include "localization/fonts.h"
+#include "ui/display/fonts.h"
 #include "ui/display/txt.h"
 #include "ui/util/util.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/particles/particle_system.h"
 #include "engine/scene/game_object.h"
-#include "localization/fonts.h"
+#include "ui/display/fonts.h"
 #include "progression/meter_manager.h"
 #include "ui/display/base_obj.h"
 #include "ui/display/txt.h"

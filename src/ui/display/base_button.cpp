@@ -1,7 +1,7 @@
 #include "ui/display/base_button.h"
 
 #include "engine/scene/game_object.h"
-#include "localization/fonts.h"
+#include "ui/display/fonts.h"
 #include "ui/display/button_controller.h"
 #include "ui/util/util.h"
 

@@ -71,7 +71,7 @@ TEST_P(ScriptTest, DifferentLettersDrawDifferently) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScriptTest, ::testing::ValuesIn(kScripts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(FontTest, MissingGlyphsNamesWhatNoFaceHas) {
   RenderFixture fixture;

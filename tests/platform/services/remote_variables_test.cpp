@@ -94,6 +94,6 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenFile{"Nested", "{\"I_A\": 1,\n\"I_B\": {\"x\": 2}}", "line 2, key \"I_B\""},
                     BrokenFile{"GivenTwice", "{\"I_A\": 1,\n\"I_A\": 2}", "line 2, key \"I_A\""},
                     BrokenFile{"NotAnObject", "[1, 2]", "line 1"}),
-    [](const testing::TestParamInfo<BrokenFile>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<BrokenFile>& test) { return test.param.name; });
 
 }  // namespace

@@ -140,6 +140,6 @@ INSTANTIATE_TEST_SUITE_P(
                    kSecretKey},
         BrokenFile{"RemoteFileEmpty", "{\"remoteVariablesFile\": \"\"}", "line 1, key \"remoteVariablesFile\"",
                    kSecretKey}),
-    [](const testing::TestParamInfo<BrokenFile>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<BrokenFile>& test) { return test.param.name; });
 
 }  // namespace

@@ -3,7 +3,7 @@
 // its slot in one record of start values, so a new game can go back to all
 // of them at once.
 #include <cstdint>
-#include <string>
+#include <vector>
 
 class Core;
 
@@ -24,7 +24,9 @@ struct GvStartValues {
   bool levelIsComplete = false;
   bool didCollectDouble = false;
   std::int32_t cashCollectedThisLevel = 0;
-  Core* core = nullptr;
+  std::vector<std::int32_t> boards;  // board ids of the regular levels in play order
+  std::int32_t activeBoardID = -1;  // the board on screen, -1 for none; kept by the dispatcher
+  Core* core = nullptr;  // the game's controller; only the game itself reaches into it
 };
 
 class gv {
@@ -47,12 +49,9 @@ class gv {
   static inline bool& levelIsComplete = values_.levelIsComplete;
   static inline bool& didCollectDouble = values_.didCollectDouble;
   static inline std::int32_t& cashCollectedThisLevel = values_.cashCollectedThisLevel;
+  static inline std::vector<std::int32_t>& boards = values_.boards;
+  static inline std::int32_t& activeBoardID = values_.activeBoardID;
   static inline Core*& core = values_.core;
-
-  // Makes a language current: its table, every bound text, the save record.
-  // An unknown code means English; a table that cannot be read keeps the
-  // language that was showing (English when none was yet).
-  static void SetLanguage(std::string _str);
 
   // The current level's board and points goal (gv_levels.cpp).
   static std::int32_t GetBoardID();

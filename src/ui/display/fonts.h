@@ -1,5 +1,5 @@
 #pragma once
-// The four font resources of the game's texts, by name.
+// The four font resources of the game's texts, by name; Base is every text's default.
 #include <string_view>
 
 struct Fonts {

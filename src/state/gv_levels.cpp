@@ -5,10 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/core/core.h"
-#include "game/gv.h"
+#include "state/gv.h"
 #include "persistence/pd.h"
-#include "traffic/board_base.h"
 #include "ui/util/util.h"
 
 namespace {
@@ -38,17 +36,13 @@ std::int64_t TableOrGrowth(std::int32_t level) {
   return std::min(last + kPointsPerLevelPastTable * past, kMostPointsRequired);
 }
 
-// No board on screen counts as an ordinary board.
-bool OnHardBoard() {
-  const BoardBase* board = gv::core ? gv::core->activeBoard : nullptr;
-  return board && std::ranges::find(kHardBoards, board->boardID) != kHardBoards.end();
-}
+// No board on screen (-1) counts as an ordinary board.
+bool OnHardBoard() { return std::ranges::find(kHardBoards, gv::activeBoardID) != kHardBoards.end(); }
 
 }  // namespace
 
 std::int32_t gv::GetBoardID() {
-  const std::vector<int>& boards = core->boards;
-  if (boards.empty()) throw std::logic_error("Core.boards lists no board");
+  if (boards.empty()) throw std::logic_error("the level sequence lists no board");
   const std::int32_t level = pd::saveData().activeLevel;
   if (level < 0) throw std::out_of_range("activeLevel is negative");
   // The sequence starts again after its last board.

@@ -7,10 +7,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "game/core/core.h"
-#include "game/gv.h"
+#include "state/gv.h"
 #include "persistence/pd.h"
-#include "traffic/board_base.h"
 
 namespace {
 
@@ -20,14 +18,12 @@ struct GoalCase {
   std::int32_t goal;
 };
 
-// A controller with a board on screen and a player record, as the goal lookups read them.
+// A board on screen and a player record, as the goal lookups read them.
 class LevelsTest : public testing::Test {
  protected:
   void SetUp() override {
     gv::ResetForNewGame();
     pd::Bind(&record);
-    core.activeBoard = &board;
-    gv::core = &core;
   }
   void TearDown() override {
     gv::ResetForNewGame();
@@ -36,7 +32,7 @@ class LevelsTest : public testing::Test {
 
   std::int32_t GoalOn(std::int32_t level, std::int32_t boardID) {
     record.activeLevel = level;
-    board.boardID = boardID;
+    gv::activeBoardID = boardID;
     return gv::GetPointsRequired();
   }
 
@@ -46,8 +42,6 @@ class LevelsTest : public testing::Test {
   }
 
   SaveData record;
-  BoardBase board;
-  Core core;
 };
 
 TEST_F(LevelsTest, GoalsOfARunNotLostFollowTheTableThenGrowBySeventyUpToTheCap) {
@@ -119,8 +113,8 @@ TEST_F(LevelsTest, TheGoalIsLogged) {
 }
 
 TEST_F(LevelsTest, TheBoardSequenceStartsAgainAfterItsLastBoard) {
-  core.boards.resize(40);
-  std::iota(core.boards.begin(), core.boards.end(), 100);  // board ids 100 … 139
+  gv::boards.resize(40);
+  std::iota(gv::boards.begin(), gv::boards.end(), 100);  // board ids 100 … 139
   struct BoardCase {
     std::int32_t level;
     std::int32_t boardID;
@@ -139,7 +133,7 @@ TEST_F(LevelsTest, TheBoardSequenceStartsAgainAfterItsLastBoard) {
 }
 
 TEST_F(LevelsTest, ASequenceOfOneBoardPlaysItAtEveryLevel) {
-  core.boards = {8};
+  gv::boards = {8};
   for (const std::int32_t level : {0, 1, 89, 1000}) {
     record.activeLevel = level;
     EXPECT_EQ(gv::GetBoardID(), 8) << "level index " << level;
@@ -149,7 +143,7 @@ TEST_F(LevelsTest, ASequenceOfOneBoardPlaysItAtEveryLevel) {
 TEST_F(LevelsTest, AnEmptySequenceOrANegativeLevelIsRefused) {
   record.activeLevel = 0;
   EXPECT_THROW(gv::GetBoardID(), std::logic_error);
-  core.boards = {1, 3};
+  gv::boards = {1, 3};
   record.activeLevel = -1;
   EXPECT_THROW(gv::GetBoardID(), std::out_of_range);
   EXPECT_THROW(gv::GetPointsRequired(), std::out_of_range);

@@ -1,11 +1,13 @@
+#include "game/set_language.h"
+
 #include "engine/core/log.h"
 #include "game/core/core.h"
-#include "game/gv.h"
+#include "state/gv.h"
 #include "localization/languages.h"
 #include "localization/localizer.h"
 #include "persistence/pd.h"
 
-void gv::SetLanguage(std::string _str) {
+void game::SetLanguage(std::string _str) {
   if (!localization::FindLanguage(_str)) {
     engine::log::Warning("unknown language \"" + _str + "\", English instead");
     _str = localization::kDefaultLanguage;
@@ -20,5 +22,5 @@ void gv::SetLanguage(std::string _str) {
   pd::saveData().activeLanguage = _str;
   pd::save();
   Localizer::UpdateReferences();
-  if (core) core->SetLocImages();
+  if (gv::core) gv::core->SetLocImages();
 }

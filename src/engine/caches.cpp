@@ -1,0 +1,9 @@
+#include "engine/caches.h"
+
+#include "engine/resources/sprite_size.h"
+
+namespace engine {
+
+void ResetCaches() { ForgetSpriteSizes(); }
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+// What the star meter asks of the game around it and the one thing it tells:
+// that the points reached the level's goal.
+class MeterListener {
+ public:
+  virtual ~MeterListener() = default;
+
+  // The meter has started its celebration; the level is complete.
+  virtual void GoalReached() {}
+  // A near miss after the end of a run earns nothing.
+  virtual bool RunIsOver() const { return false; }
+  // The level's cash does not pop under the game-over screen.
+  virtual bool GameOverShown() const { return false; }
+};
