@@ -1,9 +1,13 @@
 #include "engine/caches.h"
 
+#include "engine/resources/sprite_shape.h"
 #include "engine/resources/sprite_size.h"
 
 namespace engine {
 
-void ResetCaches() { ForgetSpriteSizes(); }
+void ResetCaches() {
+  ForgetSpriteSizes();
+  ForgetSpriteShapes();
+}
 
 }  // namespace engine

@@ -1,11 +1,14 @@
 #include "game/new_game.h"
 
+#include "engine/caches.h"
 #include "game/dvr.h"
-#include "state/gv.h"
+#include "localization/localizer.h"
 #include "persistence/pd.h"
 #include "platform/services/advertising.h"
 #include "platform/services/analytics.h"
 #include "platform/services/remote_variables.h"
+#include "state/gv.h"
+#include "ui/display/button_controller.h"
 
 void ResetForNewGame() {
   gv::ResetForNewGame();
@@ -14,4 +17,8 @@ void ResetForNewGame() {
   platform::analytics().Reset();
   platform::advertising().Reset();
   pd::Bind(nullptr);
+  pd::saveData() = SaveData{};  // the one pd keeps for runs without a controller
+  ButtonController::registered = nullptr;
+  Localizer::Reset();
+  engine::ResetCaches();
 }

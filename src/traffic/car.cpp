@@ -1,7 +1,6 @@
 #include "traffic/car.h"
 
 #include <iterator>
-#include <map>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
@@ -45,14 +44,6 @@ template <class T>
 T* ChildComponent(const engine::GameObject& root, std::string_view path) {
   engine::GameObject* child = root.Find(path);
   return child ? child->GetComponent<T>() : nullptr;
-}
-
-// Sprite shapes are files; a pool re-dresses its vehicles on every send.
-const std::vector<engine::ShapePath>& ShapeOf(const engine::Resources& resources, const std::string& sprite) {
-  static std::map<std::string, std::vector<engine::ShapePath>, std::less<>> cache;
-  const std::string key = resources.root().string() + '\n' + sprite;
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
-  return cache.emplace(key, engine::SpritePhysicsShape(resources, sprite)).first->second;
 }
 
 }  // namespace
@@ -111,7 +102,7 @@ void Car::SetExtremeGradient(int id) {
 }
 
 void Car::LoadBodyShape(const std::string& sprite) {
-  const auto& shape = ShapeOf(engine().resources(), sprite);
+  const auto& shape = engine::CachedSpritePhysicsShape(engine().resources(), sprite);
   bodyShape->SetPathCount(0);
   bodyShape->SetPathCount(shape.size());
   for (std::size_t i = 0; i < shape.size(); ++i) bodyShape->SetPath(i, shape[i]);

@@ -14,10 +14,11 @@
 
 namespace testing_support {
 
-inline std::unique_ptr<engine::Engine> LaunchGame(const std::filesystem::path& dataFolder) {
+inline std::unique_ptr<engine::Engine> LaunchGame(const std::filesystem::path& dataFolder,
+                                                  engine::Engine::Options options = {}) {
   ResetForNewGame();
   DataManager::SetDataFolder(dataFolder);
-  auto engine = std::make_unique<engine::Engine>(engine::Engine::Options{});
+  auto engine = std::make_unique<engine::Engine>(std::move(options));
   engine->scenes().Register(0, "Loader", BuildLoaderScene);
   engine->scenes().Register(1, "Game", [](engine::Scene& scene) { BuildGameScene(scene); });
   engine->scenes().LoadNow(0);

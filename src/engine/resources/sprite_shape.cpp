@@ -1,5 +1,6 @@
 #include "engine/resources/sprite_shape.h"
 
+#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -26,6 +27,12 @@ bool IsConvex(const ShapePath& path) {
   return sign != 0;
 }
 
+// By shape file path, so engines over different roots never share a shape.
+std::map<std::string, std::vector<ShapePath>, std::less<>>& Shapes() {
+  static std::map<std::string, std::vector<ShapePath>, std::less<>> shapes;
+  return shapes;
+}
+
 }  // namespace
 
 std::vector<ShapePath> SpritePhysicsShape(const Resources& resources, std::string_view sprite) {
@@ -47,5 +54,14 @@ std::vector<ShapePath> SpritePhysicsShape(const Resources& resources, std::strin
   }
   return paths;
 }
+
+const std::vector<ShapePath>& CachedSpritePhysicsShape(const Resources& resources, std::string_view sprite) {
+  auto& cache = Shapes();
+  const std::string path = resources.Path(std::string(sprite) + "_shape").string();
+  if (auto it = cache.find(path); it != cache.end()) return it->second;
+  return cache.emplace(path, SpritePhysicsShape(resources, sprite)).first->second;
+}
+
+void ForgetSpriteShapes() { Shapes().clear(); }
 
 }  // namespace engine

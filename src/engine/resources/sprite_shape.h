@@ -30,4 +30,9 @@ using ShapePath = std::vector<Vec2>;
 // kMaxShapeCorners corners or that is not convex.
 std::vector<ShapePath> SpritePhysicsShape(const Resources& resources, std::string_view sprite);
 
+// The same, read once per shape file: a pool re-dresses its vehicles on every send.
+const std::vector<ShapePath>& CachedSpritePhysicsShape(const Resources& resources, std::string_view sprite);
+// Empties that cache (engine::ResetCaches).
+void ForgetSpriteShapes();
+
 }  // namespace engine
