@@ -7,6 +7,7 @@
 #include "platform/services/advertising.h"
 #include "platform/services/analytics.h"
 #include "platform/services/remote_variables.h"
+#include "progression/cars.h"
 #include "state/gv.h"
 #include "ui/display/button_controller.h"
 
@@ -21,4 +22,5 @@ void ResetForNewGame() {
   ButtonController::registered = nullptr;
   Localizer::Reset();
   engine::ResetCaches();
+  Cars::ForgetTypes();
 }

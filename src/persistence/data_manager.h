@@ -3,23 +3,29 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "persistence/mend_record.h"
+#include "persistence/record_domain.h"
 #include "platform/result.h"
 
 // How Load() obtained the record; the game's start-up reports it.
 struct LoadOutcome {
   enum class Kind {
-    Read,       // the file held a readable record
-    Fresh,      // no file (first launch): a record with the defaults
-    SetAside,   // the file was not readable: moved to setAsidePath, fresh record
-    Unreadable  // as SetAside, but the move failed too: the file stays in place
+    Read,        // the file held a readable record
+    Fresh,       // no file (first launch): a record with the defaults
+    SetAside,    // the file was not readable: moved to setAsidePath, fresh record
+    Unreadable,  // as SetAside, but the move failed too: the file stays in place
+    Mended       // readable, with fields outside their domain brought in; its bytes copied to copyPath
   };
   Kind kind = Kind::Fresh;
   std::filesystem::path setAsidePath;
-  std::string problem;  // what was wrong with the file
+  std::string problem;  // what was wrong with the file, or why Mended has no copy
+  std::vector<MendedField> mended;
+  std::filesystem::path copyPath;  // empty if the copy failed
 };
 
-// "read", "fresh", "set-aside", "unreadable".
+// "read", "fresh", "set-aside", "unreadable", "mended".
 std::string_view OutcomeName(LoadOutcome::Kind kind);
 
 class DataManager {
@@ -36,8 +42,10 @@ class DataManager {
   // logged and leaves both the old file and the record in memory as they were.
   static bool Save();
   // Reads the file into pd::saveData(), or gives it a fresh record. An
-  // unreadable file is set aside, never deleted, with one log line.
-  static LoadOutcome Load();
+  // unreadable file is set aside, never deleted, with one log line. A readable
+  // one is mended into the domain, a log line per field, its bytes kept beside
+  // it; the next save writes the mended record.
+  static LoadOutcome Load(const RecordDomain& domain = {});
 
  private:
   static inline std::filesystem::path dataFolder_;

@@ -1,9 +1,7 @@
 #include "progression/cars.h"
 
 #include <algorithm>
-#include <stdexcept>
-
-#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/engine.h"
 #include "persistence/pd.h"
@@ -12,24 +10,30 @@
 namespace {
 
 std::vector<CarData> LoadCarTypes() {
-  const auto json = nlohmann::json::parse(engine::Engine::Current().resources().ReadText("carTypes"));
-  std::vector<CarData> rows;
-  for (const auto& row : json.at("carTypes")) {
-    CarData car{row.at("id").get<int>(), row.at("price").get<int>(), row.at("value").get<int>(),
-                row.value("particleX", 0.0f)};
-    // Rows are found by position, so a misplaced row would price the wrong type.
-    if (car.id != static_cast<int>(rows.size()))
-      throw std::runtime_error("carTypes: row " + std::to_string(rows.size()) + " has id " + std::to_string(car.id));
-    rows.push_back(car);
-  }
+  const engine::Resources& resources = engine::Engine::Current().resources();
+  return ParseCarTypes(resources.ReadText("carTypes"), resources.Path("carTypes").string());
+}
+
+// Kept until the next game, which may run over another catalogue file.
+std::optional<std::vector<CarData>>& Rows() {
+  static std::optional<std::vector<CarData>> rows;
   return rows;
 }
 
 }  // namespace
 
 const std::vector<CarData>& Cars::carTypes() {
-  static const std::vector<CarData> rows = LoadCarTypes();
-  return rows;
+  std::optional<std::vector<CarData>>& rows = Rows();
+  if (!rows) rows = LoadCarTypes();
+  return *rows;
+}
+
+void Cars::ForgetTypes() { Rows().reset(); }
+
+RecordDomain Cars::SaveRecordDomain() {
+  std::vector<int> ids;
+  for (const CarData& car : carTypes()) ids.push_back(car.id);
+  return {std::move(ids)};
 }
 
 int Cars::GetPrice(int id) { return carTypes().at(id).price; }
@@ -47,7 +51,7 @@ float Cars::GetParticlePosition(int id) { return carTypes().at(id).particleX; }
 
 int Cars::GetNextHighestCost() {
   for (const CarData& car : carTypes())
-    if (!CheckIsOwned(car.id) && car.price >= 0) return car.price;
+    if (!CheckIsOwned(car.id)) return car.price;
   return kNothingToBuy;
 }
 

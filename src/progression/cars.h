@@ -5,12 +5,8 @@
 #include <string>
 #include <vector>
 
-struct CarData {
-  int id = 0;
-  int price = 0;
-  int value = 0;
-  float particleX = 0;
-};
+#include "persistence/record_domain.h"
+#include "progression/car_types.h"
 
 class Cars {
  public:
@@ -19,8 +15,14 @@ class Cars {
   // What GetNextHighestCost answers when nothing is left to buy.
   static constexpr int kNothingToBuy = 999999999;
 
-  // Built on first use; rows by position, row i has id i.
+  // Read and checked on first use (ParseCarTypes' rules, CatalogueError
+  // otherwise); rows by position, row i has id i.
   static const std::vector<CarData>& carTypes();
+  // The next use reads the catalogue of the engine running then.
+  static void ForgetTypes();
+  // What the catalogue tells of a save record: the ids a player can own. Asked
+  // for at boot, so a bad catalogue stops the game there.
+  static RecordDomain SaveRecordDomain();
 
   // These three throw std::out_of_range for an id without a row (GetValue
   // accepts the special ids besides).

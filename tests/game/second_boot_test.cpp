@@ -17,6 +17,7 @@
 #include "platform/services/advertising.h"
 #include "platform/services/analytics.h"
 #include "platform/services/remote_variables.h"
+#include "progression/cars.h"
 #include "state/gv.h"
 #include "support/game_launch.h"
 #include "support/temp_folder.h"
@@ -101,6 +102,15 @@ const Leftover kLeftovers[] = {
        const auto& shape = engine::CachedSpritePhysicsShape(engine.resources(), kChangedSprite);
        return shape.size() != 1 || shape.front().size() != 3;
      }},
+    {"TheCatalogueOfAnotherFile",
+     [](const FirstGame& first) {
+       ASSERT_EQ(Cars::GetPrice(5), 10);
+       WriteText(first.core.engine().resources().Path("carTypes"),
+                 R"({"carTypes": [{"id": 0, "price": 0, "value": 1}, {"id": 1, "price": 0, "value": 1},
+                    {"id": 2, "price": 0, "value": 1}, {"id": 3, "price": 0, "value": 1},
+                    {"id": 4, "price": 0, "value": 1}, {"id": 5, "price": 77, "value": 2}]})");
+     },
+     [](engine::Engine&, const FirstGame&) { return Cars::GetPrice(5) != 77; }},
 };
 
 class SecondBoot : public testing::TestWithParam<Leftover> {

@@ -28,7 +28,7 @@ TEST_F(SaveFileTest, WithoutAFileLoadGivesAFreshRecordAndWritesNothing) {
 }
 
 TEST_F(SaveFileTest, SaveThenLoadGivesTheRecordBack) {
-  record_ = samples::Full();
+  record_ = samples::FullInBounds();
   ASSERT_TRUE(pd::save());
   EXPECT_TRUE(std::filesystem::is_regular_file(SaveFile()));
   ASSERT_EQ(*DataManager::SaveFilePath(), SaveFile());
@@ -36,7 +36,7 @@ TEST_F(SaveFileTest, SaveThenLoadGivesTheRecordBack) {
   record_ = SaveData{};
   const LoadOutcome outcome = DataManager::Load();
   EXPECT_EQ(outcome.kind, LoadOutcome::Kind::Read);
-  EXPECT_EQ(record_, samples::Full());
+  EXPECT_EQ(record_, samples::FullInBounds());
 }
 
 TEST_F(SaveFileTest, ARecordWithTheTutorialDoneStaysDone) {
@@ -85,6 +85,7 @@ TEST(LoadOutcome, HasANameForTheRunReport) {
   EXPECT_EQ(OutcomeName(LoadOutcome::Kind::Fresh), "fresh");
   EXPECT_EQ(OutcomeName(LoadOutcome::Kind::SetAside), "set-aside");
   EXPECT_EQ(OutcomeName(LoadOutcome::Kind::Unreadable), "unreadable");
+  EXPECT_EQ(OutcomeName(LoadOutcome::Kind::Mended), "mended");
 }
 
 // A save that cannot be written costs one log line; the old file and the

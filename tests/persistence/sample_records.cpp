@@ -32,6 +32,15 @@ SaveData Full() {
   return record;
 }
 
+SaveData FullInBounds() {
+  SaveData record = Full();
+  for (int i = 0; i < 40; ++i) {
+    record.levelHighScores[static_cast<std::size_t>(i)] = i * 37;
+    record.exclusiveHighScores[static_cast<std::size_t>(i)] = i * 113;
+  }
+  return record;
+}
+
 SaveData Negative() {
   SaveData record;
   record.gold = -5000000000;

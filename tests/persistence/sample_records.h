@@ -10,6 +10,9 @@ namespace samples {
 
 // Every field off its default, 40 + 40 high scores, gold above 2^32.
 SaveData Full();
+// As Full, with every field inside the bounds a load holds it to (Full has
+// negative high scores).
+SaveData FullInBounds();
 // Negative gold and a language code in Japanese script.
 SaveData Negative();
 // A language code of 208 bytes, which needs a two-byte length.

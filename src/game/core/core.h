@@ -6,12 +6,15 @@
 // core_run.cpp (the end of a run and the retry), core_level.cpp (a completed
 // level), core_feedback.cpp (what a crossing shows), core_music.cpp (the
 // music's fades), core_events.cpp (what the traffic and the meter report).
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/graphic.h"
 #include "engine/tween/tween.h"
 #include "game/fb_ref.h"
+#include "game/scene/game_screens.h"
 #include "localization/language_popup.h"
 #include "persistence/data_manager.h"
 #include "persistence/save_data.h"
@@ -20,45 +23,23 @@
 #include "ui/display/base_button.h"
 #include "ui/display/button_controller.h"
 
-namespace engine {
-class AudioSource;
-}
 class BoardBase;
 class CamShakeSimple;
 class CarManager;
 class MeterManager;
 
-class Core : public engine::Component, public ButtonController, public TrafficListener, public MeterListener {
+// The screens it drives come from GameScreens, which the scene builders fill.
+class Core : public engine::Component,
+             public GameScreens,
+             public ButtonController,
+             public TrafficListener,
+             public MeterListener {
  public:
   // The player record, owned here and reached by everybody through pd.
   SaveData saveData;
   FBRef* tuningRef = nullptr;
 
-  // Screens and overlays, set in the scene.
-  engine::GameObject* MaxOverlay = nullptr;  // holds "questionButton"
-  engine::GameObject* HelpPopup = nullptr;
-  engine::GameObject* ContinuePopup = nullptr;  // holds "tapToContinue"
-  engine::GameObject* gameOver = nullptr;  // the game-over screen; holds "retryBtn"
-  engine::GameObject* EnjoyingPopup = nullptr;
-  engine::GameObject* EnjoyingYes = nullptr;
-  engine::GameObject* EnjoyingNo = nullptr;
-  engine::GameObject* LoadCover = nullptr;
-  engine::GameObject* tutorial0 = nullptr;
-  engine::GameObject* tutorial1 = nullptr;
-  engine::GameObject* tutorial2 = nullptr;
-  engine::GameObject* handPointer = nullptr;
-  engine::Text* tutorialExcellent = nullptr;
-  engine::Text* tutorialExcellentShadow = nullptr;
-  engine::GameObject* HelpBtn = nullptr;
-  BaseObj* BlackFader = nullptr;
-  engine::GameObject* BlackOver = nullptr;
-  LanguagePopup* languagePopup = nullptr;
-  engine::GameObject* SettingsPopup = nullptr;  // holds the SettingsScreen
-  engine::AudioSource* PopperSound = nullptr;  // played by result screens and the garage
-  engine::AudioSource* mainMusic = nullptr;
   engine::Tween audioID;  // the music fade that runs now
-  // Where the remote-tuning read-out goes (the settings screen's debug text).
-  engine::Text* debugTxt = nullptr;
 
   // The floating cash texts, built once at start-up and taken in turn.
   std::vector<engine::GameObject*> textSpamEntries;
@@ -88,8 +69,19 @@ class Core : public engine::Component, public ButtonController, public TrafficLi
   // Language (core_language.cpp).
   void LocalizeMisc();
   void SetLocImages();
-  // Carries out a language command; false when _type is none.
-  bool LanguageCommand(const std::string& _type);
+  // A fixed text: the screen that holds it, its path under the screen, its key
+  // and the number for "{number}". LocalizeMisc binds every row.
+  struct FixedText {
+    engine::GameObject* GameScreens::*screen;
+    std::string_view path;
+    const char* key;
+    const char* num;
+  };
+  static const std::span<const FixedText> kFixedTexts;
+  // The language commands (rows of kLanguageCommands).
+  void OpenLanguagePopup(std::string_view type, BaseButton& button);
+  void CloseLanguagePopup(std::string_view type, BaseButton& button);
+  void PickLanguage(std::string_view type, BaseButton& button);
 
   // Run lifecycle (core_run.cpp).
   void GameEnd();
@@ -117,8 +109,19 @@ class Core : public engine::Component, public ButtonController, public TrafficLi
   void OnApplicationQuit();
   void OnDestroy() override;
 
-  // Commands (core_commands.cpp).
+  // Commands (core_commands.cpp). A button type and what it runs: each concern
+  // file keeps the rows of the types it handles, and ButtonClick walks them.
+  struct Command {
+    std::string_view type;
+    void (Core::*run)(std::string_view type, BaseButton& button);
+  };
+  static const std::span<const Command> kPlayCommands;  // core_commands.cpp
+  static const std::span<const Command> kLanguageCommands;  // core_language.cpp
+  // A type that no row names is ignored.
   void ButtonClick(const std::string& _type, BaseButton& _ref) override;
+  // The play commands (rows of kPlayCommands).
+  void TapVehicle(std::string_view type, BaseButton& vehicle);
+  void Retry(std::string_view type, BaseButton& button);
 
   // What the traffic reports (core_events.cpp).
   void BoardReady(BoardBase& board) override;

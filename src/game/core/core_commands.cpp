@@ -4,16 +4,32 @@
 #include "traffic/car.h"
 #include "traffic/car_manager.h"
 
+namespace {
+
+constexpr Core::Command kPlayRows[] = {
+    {"car", &Core::TapVehicle},
+    {"retry", &Core::Retry},
+};
+
+}  // namespace
+
+const std::span<const Core::Command> Core::kPlayCommands = kPlayRows;
+
 void Core::ButtonClick(const std::string& _type, BaseButton& _ref) {
-  // The command table grows with the screens; a type it does not know is ignored.
-  if (_type.empty()) return;
-  if (LanguageCommand(_type)) return;
-  if (_type == "car") {
-    // Waiting for the tutorial: its own handling of vehicle taps while firstOpen is true.
-    if (saveData.firstOpen) return;
-    ++carManager->stats.taps;
-    _ref.gameObject().GetComponent<Car>()->CarTapped(true);
-  } else if (_type == "retry") {
-    PostRetry();
-  }
+  // The screens still to come add their tables here.
+  for (const std::span<const Command> table : {kPlayCommands, kLanguageCommands})
+    for (const Command& command : table)
+      if (command.type == _type) {
+        (this->*command.run)(_type, _ref);
+        return;
+      }
 }
+
+void Core::TapVehicle(std::string_view, BaseButton& vehicle) {
+  // Waiting for the tutorial: its own handling of vehicle taps while firstOpen is true.
+  if (saveData.firstOpen) return;
+  ++carManager->stats.taps;
+  vehicle.gameObject().GetComponent<Car>()->CarTapped(true);
+}
+
+void Core::Retry(std::string_view, BaseButton&) { PostRetry(); }

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/game_object.h"
 #include "game/core/core.h"
+#include "game/scene/game_over_screen.h"
 #include "state/gv.h"
 #include "persistence/pd.h"
 #include "progression/cars.h"
@@ -103,14 +104,14 @@ void Core::CreateCashSpam(int amt) {
 void Core::SetCashLinesActive() {
   if (activeBoard) activeBoard->SetCashLinesActive();
   if (!gameOver) return;
-  for (const char* name : {"currency", "garageBtn"})
+  for (const std::string_view name : game_over_screen::kShownOnceARunStarts)
     if (engine::GameObject* shown = gameOver->Find(name)) shown->SetActive(true);
 }
 
 void Core::UpdateGoldValues() {
   const std::string cash = CashText(pd::saveData().gold);
   if (gameOver)
-    if (engine::GameObject* display = gameOver->Find("currency/currencyTxt"))
+    if (engine::GameObject* display = gameOver->Find(game_over_screen::kCurrencyTxtPath))
       if (auto* text = display->GetComponent<engine::Text>()) text->text = cash;
   // Waiting for the garage: its garageCash shows the same.
 }

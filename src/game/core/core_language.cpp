@@ -1,6 +1,14 @@
+#include <array>
+
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "game/core/core.h"
+#include "game/scene/continue_screen.h"
+#include "game/scene/enjoying_screen.h"
+#include "game/scene/game_over_screen.h"
+#include "game/scene/help_screen.h"
+#include "game/scene/language_popup_screen.h"
+#include "game/scene/tutorial_screen.h"
 #include "game/set_language.h"
 #include "state/gv.h"
 #include "localization/languages.h"
@@ -11,53 +19,59 @@
 
 namespace {
 
-// A fixed text: the screen that holds it, its path under the screen, its key
-// and the number for "{number}".
-struct FixedText {
-  engine::GameObject* Core::*screen;
-  const char* path;
-  const char* key;
-  const char* num;
+constexpr Core::FixedText kFixedTextRows[] = {
+    {&Core::ContinuePopup, continue_screen::kHeartContinueTxt, "continue", ""},
+    {&Core::EnjoyingPopup, enjoying_screen::kEnjoyMain, "enjoying", ""},
+    {&Core::EnjoyingPopup, enjoying_screen::kYesEnjoyPath, "yes", ""},
+    {&Core::EnjoyingPopup, enjoying_screen::kNoEnjoyPath, "no", ""},
+    {&Core::tutorial0, tutorial_screen::kTut0a, "woah", ""},
+    {&Core::tutorial0, tutorial_screen::kTut0b, "tapTruck", ""},
+    {&Core::tutorial1, tutorial_screen::kTut1a, "greatJob", ""},
+    {&Core::tutorial1, tutorial_screen::kTut1b, "tapUnfreeze", ""},
+    {&Core::tutorial2, tutorial_screen::kTut2a, "seeHowLong", ""},
+    {&Core::ContinuePopup, continue_screen::kContinueTxtPath, "tapToContinue", ""},
+    {&Core::HelpPopup, help_screen::kHelpTitle, "howToPlay", ""},
+    {&Core::HelpPopup, help_screen::kHelp0, "tapToStop", ""},
+    {&Core::HelpPopup, help_screen::kHelp1, "dontCrash", ""},
+    {&Core::gameOver, game_over_screen::kCashTxt, "cash", ""},
+    {&Core::gameOver, game_over_screen::kPlayTxtPath, "play", ""},
 };
 
-constexpr FixedText kFixedTexts[] = {
-    {&Core::ContinuePopup, "heartContinueTxt", "continue", ""},
-    {&Core::EnjoyingPopup, "enjoyMain", "enjoying", ""},
-    {&Core::EnjoyingPopup, "EnjoyingYes/yesEnjoy", "yes", ""},
-    {&Core::EnjoyingPopup, "EnjoyingNo/noEnjoy", "no", ""},
-    {&Core::tutorial0, "tut0a", "woah", ""},
-    {&Core::tutorial0, "tut0b", "tapTruck", ""},
-    {&Core::tutorial1, "tut1a", "greatJob", ""},
-    {&Core::tutorial1, "tut1b", "tapUnfreeze", ""},
-    {&Core::tutorial2, "tut2a", "seeHowLong", ""},
-    {&Core::ContinuePopup, "tapToContinue/continueTxt", "tapToContinue", ""},
-    {&Core::HelpPopup, "helpTitle", "howToPlay", ""},
-    {&Core::HelpPopup, "help0", "tapToStop", ""},
-    {&Core::HelpPopup, "help1", "dontCrash", ""},
-    {&Core::gameOver, "cashTxt", "cash", ""},
-    {&Core::gameOver, "retryBtn/playTxt", "play", ""},
-};
+// The popup's own buttons, then one button per language.
+constexpr auto kLanguageRows = [] {
+  std::array<Core::Command, localization::kLanguages.size() + 2> rows{{
+      {"openLanguagePopup", &Core::OpenLanguagePopup},
+      {"closeLanguage", &Core::CloseLanguagePopup},
+  }};
+  for (std::size_t i = 0; i < localization::kLanguages.size(); ++i)
+    rows[i + 2] = {localization::kLanguages[i].buttonType, &Core::PickLanguage};
+  return rows;
+}();
 
-engine::Text* TextAt(engine::GameObject* screen, const char* path) {
+engine::Text* TextAt(engine::GameObject* screen, std::string_view path) {
   engine::GameObject* object = screen ? screen->Find(path) : nullptr;
   return object ? object->GetComponent<engine::Text>() : nullptr;
 }
 
-void Bind(engine::GameObject* screen, const char* path, const char* key, const char* num = "") {
+void Bind(engine::GameObject* screen, std::string_view path, const char* key, const char* num = "") {
   if (engine::Text* text = TextAt(screen, path))
     Localizer::str(*text, key, num);
   else
-    engine::log::Error(std::string("no text \"") + path + "\" for the key \"" + key + "\"");
+    engine::log::Error("no text \"" + std::string(path) + "\" for the key \"" + key + "\"");
 }
 
 }  // namespace
+
+const std::span<const Core::FixedText> Core::kFixedTexts = kFixedTextRows;
+const std::span<const Core::Command> Core::kLanguageCommands = kLanguageRows;
 
 void Core::LocalizeMisc() {
   for (const FixedText& fixed : kFixedTexts) Bind(this->*fixed.screen, fixed.path, fixed.key, fixed.num);
   for (engine::Text* excellent : {tutorialExcellent, tutorialExcellentShadow})
     if (excellent) Localizer::str(*excellent, "excellent");
   Localizer::str(*meterManager->niceTxt->txt, "close");
-  Bind(languagePopup ? &languagePopup->gameObject() : nullptr, "languageTitle", "languageButton");
+  Bind(languagePopup ? &languagePopup->gameObject() : nullptr, language_popup_screen::kLanguageTitle,
+       "languageButton");
   SetLocImages();
   // Waiting for the garage: GarageBtn.LocalizeMe on every entry.
 }
@@ -67,21 +81,22 @@ void Core::SetLocImages() {
   // until then the "excellent" caption shows in every language.
   const std::string& language = saveData.activeLanguage;
   const bool cjk = language == "zh" || language == "ja" || language == "ko";
-  if (engine::Text* continueTxt = TextAt(ContinuePopup, "tapToContinue/continueTxt"))
+  if (engine::Text* continueTxt = TextAt(ContinuePopup, continue_screen::kContinueTxtPath))
     continueTxt->lineSpacing = cjk ? 0 : -20;
 }
 
-bool Core::LanguageCommand(const std::string& _type) {
-  const localization::Language* language = localization::LanguageOfButton(_type);
-  if (!language && _type != "openLanguagePopup" && _type != "closeLanguage") return false;
+void Core::OpenLanguagePopup(std::string_view, BaseButton&) {
   Util::Vibrate(platform::HapticPattern::Selection);
-  if (_type == "openLanguagePopup") {
-    languagePopup->Open();
-  } else if (_type == "closeLanguage") {
-    languagePopup->Close();
-  } else {
-    game::SetLanguage(std::string(language->code));
-    languagePopup->SetLanguage();
-  }
-  return true;
+  languagePopup->Open();
+}
+
+void Core::CloseLanguagePopup(std::string_view, BaseButton&) {
+  Util::Vibrate(platform::HapticPattern::Selection);
+  languagePopup->Close();
+}
+
+void Core::PickLanguage(std::string_view type, BaseButton&) {
+  Util::Vibrate(platform::HapticPattern::Selection);
+  game::SetLanguage(std::string(localization::LanguageOfButton(type)->code));
+  languagePopup->SetLanguage();
 }

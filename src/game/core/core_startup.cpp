@@ -4,6 +4,9 @@
 #include "engine/scene/canvas.h"
 #include "engine/audio/audio_source.h"
 #include "game/core/core.h"
+#include "game/scene/continue_screen.h"
+#include "game/scene/game_over_screen.h"
+#include "game/scene/overlay_screen.h"
 #include "game/set_language.h"
 #include "game/settings/settings_screen.h"
 #include "state/gv.h"
@@ -11,6 +14,7 @@
 #include "persistence/pd.h"
 #include "platform/services/advertising.h"
 #include "platform/services/analytics.h"
+#include "progression/cars.h"
 #include "progression/meter_manager.h"
 #include "traffic/board_base.h"
 #include "traffic/cam_shake_simple.h"
@@ -27,7 +31,7 @@ void Hide(engine::GameObject* object) {
   if (object) object->SetActive(false);
 }
 
-void PulseForEver(engine::GameObject* screen, const char* child) {
+void PulseForEver(engine::GameObject* screen, std::string_view child) {
   engine::GameObject* target = screen ? screen->Find(child) : nullptr;
   BaseObj* obj = target ? target->GetComponent<BaseObj>() : nullptr;
   if (!obj) return;
@@ -59,10 +63,10 @@ void Core::Start() {
   Hide(HelpPopup);
   Hide(gameOver);
   Hide(ContinuePopup);
-  PulseForEver(gameOver, "retryBtn");
-  PulseForEver(ContinuePopup, "tapToContinue");
+  PulseForEver(gameOver, game_over_screen::kRetryBtn);
+  PulseForEver(ContinuePopup, continue_screen::kTapToContinue);
   pd::Bind(&saveData);
-  loadOutcome = DataManager::Load();
+  loadOutcome = DataManager::Load(Cars::SaveRecordDomain());
   if (firstPlayCountsAsDone) saveData.firstOpen = false;
   LoadCheckGDPr();
 }
@@ -93,7 +97,7 @@ void Core::LoadComplete() {
   game::SetLanguage(saveData.firstOpen ? Localizer::DecideLanguage() : saveData.activeLanguage);
   if (saveData.firstOpen) {
     meterManager->starMeter->SetActive(false);
-    if (MaxOverlay) Hide(MaxOverlay->Find("questionButton"));
+    if (MaxOverlay) Hide(MaxOverlay->Find(overlay_screen::kQuestionButton));
     tutorialState = 0;
     // Waiting for the tutorial: TutorialBegin after 2.3 s.
   } else {

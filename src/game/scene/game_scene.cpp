@@ -1,5 +1,7 @@
 #include "game/scene/game_scene.h"
 
+#include <string>
+
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
@@ -7,49 +9,44 @@
 #include "engine/scene/scene.h"
 #include "game/core/core.h"
 #include "game/load_screen.h"
-#include "game/scene/fixed_texts.h"
+#include "game/scene/continue_screen.h"
+#include "game/scene/covers_screen.h"
+#include "game/scene/enjoying_screen.h"
+#include "game/scene/game_over_screen.h"
+#include "game/scene/help_screen.h"
 #include "game/scene/language_popup_screen.h"
+#include "game/scene/overlay_screen.h"
+#include "game/scene/screen_parts.h"
+#include "game/scene/settings_popup_screen.h"
 #include "game/scene/star_meter_screen.h"
+#include "game/scene/tutorial_screen.h"
 #include "state/gv.h"
-#include "game/settings/settings_screen.h"
 #include "ui/display/fonts.h"
 #include "traffic/board_file/board_loader.h"
 #include "traffic/car_manager.h"
 #include "traffic/car_sender.h"
-#include "ui/util/util.h"
 
 namespace {
 
-engine::GameObject& ScreenCanvas(engine::Scene& scene, const char* name, int sortingOrder) {
-  engine::GameObject& canvas = scene.CreateObject(name);
-  canvas.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
-  canvas.transform().AddRect().SetSize(engine::kReferenceSize);
-  return canvas;
-}
+struct SoundValues {
+  const char* name;
+  const char* clip;
+  bool loop;
+};
 
-// A full-screen picture in one flat colour.
-BaseObj& Cover(engine::GameObject& parent, const char* name, const char* colour, double alpha) {
-  BaseObj& cover = Util::MakeImage(&parent, "square");
-  cover.gameObject().SetName(name);
-  engine::RectTransform& rect = *cover.trans();
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 1};
-  rect.sizeDelta = {0, 0};
-  rect.anchoredPosition = {0, 0};
-  cover._img->color = Util::GetColor(colour, alpha);
-  return cover;
-}
+struct CanvasValues {
+  const char* name;
+  int sortingOrder;
+};
 
-engine::GameObject& Panel(engine::GameObject& canvas, const char* name) {
-  return Cover(canvas, name, "000000", 0.7).gameObject();
-}
-
-BaseButton& ChildButton(engine::GameObject& parent, const char* name, const char* type, double y) {
-  BaseButton& button = Util::MakeButton(&parent, type, "buttonBkgd");
-  button.gameObject().SetName(name);
-  button.y(y);
-  return button;
-}
+// The scene's own objects; each screen keeps its numbers with its builder.
+struct GameSceneValues {
+  SoundValues music{"mainMusic", "music_main", true};
+  SoundValues popper{"PopperSound", "sfx_pop", false};
+  CanvasValues starMeter{"StarMeter", 5};
+  CanvasValues popups{"Popups", 20};
+};
+constexpr GameSceneValues kGameScene{};
 
 // The floating cash amount: a world text that carries its own cash sound.
 struct CurrencySpawnValues {
@@ -78,87 +75,59 @@ engine::GameObject& BuildCurrencySpawn(engine::Scene& scene, engine::GameObject*
   return root;
 }
 
-engine::AudioSource& Sound(engine::GameObject& parent, const char* name, const char* clip, bool loop) {
-  engine::AudioSource& sound = parent.scene().CreateObject(name, &parent).AddComponent<engine::AudioSource>();
-  sound.SetClip(clip);
-  sound.SetLoop(loop);
+engine::AudioSource& Sound(engine::GameObject& parent, const SoundValues& values) {
+  engine::AudioSource& sound =
+      parent.scene().CreateObject(values.name, &parent).AddComponent<engine::AudioSource>();
+  sound.SetClip(values.clip);
+  sound.SetLoop(values.loop);
   return sound;
+}
+
+engine::GameObject& Canvas(engine::Scene& scene, const CanvasValues& values) {
+  return ScreenCanvas(scene, values.name, values.sortingOrder);
 }
 
 }  // namespace
 
 void BuildLoaderScene(engine::Scene& scene) {
-  engine::GameObject& camera = scene.CreateObject("Main Camera");
+  engine::GameObject& camera = scene.CreateObject(std::string(game_scene::kMainCamera));
   camera.AddComponent<engine::Camera>();
   camera.AddComponent<LoadScreen>();
 }
 
 Core& BuildGameScene(engine::Scene& scene) {
-  engine::GameObject& camera = scene.CreateObject("Main Camera");
+  engine::GameObject& camera = scene.CreateObject(std::string(game_scene::kMainCamera));
   camera.AddComponent<engine::Camera>();
   Core& core = camera.AddComponent<Core>();
   core.tuningRef = &camera.AddComponent<FBRef>();
-  core.mainMusic = &Sound(camera, "mainMusic", "music_main", true);
-  core.PopperSound = &Sound(camera, "PopperSound", "sfx_pop", false);
+  core.mainMusic = &Sound(camera, kGameScene.music);
+  core.PopperSound = &Sound(camera, kGameScene.popper);
   RegisterBoards(scene.engine().resources());
   gv::boards = LoadPlayOrder(scene.engine().resources());
   RegisterCarSender(scene.engine().resources());
   if (!scene.engine().resources().HasTemplate(kCurrencySpawn.name))
     scene.engine().resources().RegisterTemplate(kCurrencySpawn.name, BuildCurrencySpawn);
   // The board's space is the world's: vehicles compare their board position with world positions.
-  engine::GameObject& gameBoard = scene.CreateObject("GameBoard");
+  engine::GameObject& gameBoard = scene.CreateObject(std::string(game_scene::kGameBoard));
   core.carManager = &gameBoard.AddComponent<CarManager>();
-  core.meterManager = &BuildStarMeter(ScreenCanvas(scene, "StarMeter", 5));
+  core.meterManager = &BuildStarMeter(Canvas(scene, kGameScene.starMeter));
 
-  engine::GameObject& overlay = ScreenCanvas(scene, "MaxOverlay", 10);
-  BaseButton& help = Util::MakeButton(&overlay, "help", "backBtn");
-  help.gameObject().SetName("questionButton");
-  help.x(2.25);
-  help.y(4.35);
-  core.MaxOverlay = &overlay;
-  core.HelpBtn = &help.gameObject();
-  overlay.SetActive(false);
+  BuildOverlay(scene, core);
+  engine::GameObject& popups = Canvas(scene, kGameScene.popups);
+  BuildHelpPopup(popups, core);
+  BuildContinuePopup(popups, core);
+  BuildGameOver(popups, core);
+  BuildEnjoyingPopup(popups, core);
+  BuildTutorial(popups, core);
+  BuildLanguagePopup(popups, core);
+  BuildSettingsPopup(popups, core);
+  BuildCovers(scene, core);
 
-  engine::GameObject& popups = ScreenCanvas(scene, "Popups", 20);
-  core.HelpPopup = &Panel(popups, "HelpPopup");
-  core.ContinuePopup = &Panel(popups, "ContinuePopup");
-  ChildButton(*core.ContinuePopup, "tapToContinue", "continue", -2);
-  core.gameOver = &Panel(popups, "GameOver");
-  ChildButton(*core.gameOver, "retryBtn", "retry", -2.5);
-  // Shown once a run starts.
-  BaseObj& currency = Util::MakeEmpty(core.gameOver, "currency");
-  currency.y(3.5);
-  Txt& currencyTxt = Util::MakeText(&currency.gameObject(), std::string(Fonts::Base), 48, Util::GetColor("FFFFFF", 1),
-                                    Util::kAlignCentre);
-  currencyTxt.gameObject().SetName("currencyTxt");
-  currency.gameObject().SetActive(false);
-  ChildButton(*core.gameOver, "garageBtn", "garageBtn", -3.7).gameObject().SetActive(false);
-  core.EnjoyingPopup = &Panel(popups, "EnjoyingPopup");
-  core.EnjoyingYes = &ChildButton(*core.EnjoyingPopup, "EnjoyingYes", "enjoyingYes", -1).gameObject();
-  core.EnjoyingNo = &ChildButton(*core.EnjoyingPopup, "EnjoyingNo", "enjoyingNo", -2.2).gameObject();
-  core.EnjoyingPopup->SetActive(false);
-  core.tutorial0 = &Panel(popups, "tutorial0");
-  core.tutorial1 = &Panel(popups, "tutorial1");
-  core.tutorial2 = &Panel(popups, "tutorial2");
-  core.handPointer = &Util::MakeImage(&popups, "boss_7_0").gameObject();
-  core.handPointer->SetName("handPointer");
-  core.languagePopup = &BuildLanguagePopup(Panel(popups, "LanguagePopup"));
-  core.languagePopup->Close();
-  core.SettingsPopup = &Panel(popups, "SettingsPopup");
-  core.SettingsPopup->AddComponent<SettingsScreen>();
-  core.SettingsPopup->SetActive(false);
-
-  engine::GameObject& top = ScreenCanvas(scene, "Covers", 30);
-  core.BlackOver = &Cover(top, "BlackOver", "000000", 1).gameObject();
-  core.BlackOver->SetActive(false);
-  core.BlackFader = &Cover(top, "BlackFader", "000000", 0);
-  core.BlackFader->_img->raycastTarget = false;
-  core.LoadCover = &Cover(top, "LoadCover", "1B2233", 1).gameObject();
-  Txt& debug = Util::MakeText(&top, std::string(Fonts::Base), 20, Util::GetColor("FFFFFF", 1), Util::kAlignCentre);
-  debug.y(-4.5);
-  debug.gameObject().SetName("debugTxt");
-  debug.gameObject().SetActive(false);
-  core.debugTxt = debug.txt;
-  AddFixedTexts(core);
+  // The fixed texts come last: creation order is the frame order.
+  AddHelpTexts(core);
+  AddContinueTexts(core);
+  AddGameOverTexts(core);
+  AddEnjoyingTexts(core);
+  AddTutorialTexts(core);
   return core;
 }

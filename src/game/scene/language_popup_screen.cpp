@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/scene/game_object.h"
+#include "game/scene/game_screens.h"
+#include "game/scene/screen_parts.h"
 #include "game/scene/screen_text.h"
 #include "localization/language_popup.h"
 #include "localization/languages.h"
@@ -22,28 +24,46 @@ constexpr Choice kChoices[] = {
     {"ru", "Русский"},  {"zh", "中文"},     {"ja", "日本語"},   {"ko", "한국어"},
 };
 
-constexpr double kColumnX = 1.1, kTopRowY = 1.5, kRowPitch = 0.95;
+// The choices stand in two columns, top row first.
+struct LanguagePopupValues {
+  const char* panel = "LanguagePopup";
+  TextValues title = Headline(language_popup_screen::kLanguageTitle, 2.7);
+  const char* choiceSprite = "buttonBkgd";
+  double columnX = 1.1;
+  double topRowY = 1.5;
+  double rowPitch = 0.95;
+  int labelFontSize = 34;
+  engine::Vec2 labelBox{190, 72};
+  const char* close = "closeLanguage";  // its name and its type
+  const char* closeSprite = "backBtn";
+  double closeX = 2.1;
+  double closeY = 4.1;
+};
+constexpr LanguagePopupValues kLanguagePopup{};
 
 }  // namespace
 
-LanguagePopup& BuildLanguagePopup(engine::GameObject& panel) {
+void BuildLanguagePopup(engine::GameObject& popups, GameScreens& screens) {
+  engine::GameObject& panel = Panel(popups, kLanguagePopup.panel);
   LanguagePopup& popup = panel.AddComponent<LanguagePopup>();
-  ScreenText(panel, "languageTitle", 56, 2.7, {500, 90});
+  ScreenText(panel, kLanguagePopup.title);
   for (std::size_t i = 0; i < std::size(kChoices); ++i) {
     const localization::Language& language = *localization::FindLanguage(kChoices[i].code);
-    BaseButton& button = Util::MakeButton(&panel, std::string(language.buttonType), "buttonBkgd");
+    BaseButton& button =
+        Util::MakeButton(&panel, std::string(language.buttonType), kLanguagePopup.choiceSprite);
     button.gameObject().SetName(std::string(language.buttonType));
-    button.x(i % 2 == 0 ? -kColumnX : kColumnX);
-    button.y(kTopRowY - kRowPitch * static_cast<double>(i / 2));
+    button.x(i % 2 == 0 ? -kLanguagePopup.columnX : kLanguagePopup.columnX);
+    button.y(kLanguagePopup.topRowY - kLanguagePopup.rowPitch * static_cast<double>(i / 2));
     button.text(kChoices[i].name);
     button.txt->txt->font = std::string(language.font);
-    button.txt->txt->fontSize = 34;
-    button.txt->trans()->SetSize({190, 72});
+    button.txt->txt->fontSize = kLanguagePopup.labelFontSize;
+    button.txt->trans()->SetSize(kLanguagePopup.labelBox);
     popup.*LanguagePopup::ButtonOf(language.code) = button._img;
   }
-  BaseButton& close = Util::MakeButton(&panel, "closeLanguage", "backBtn");
-  close.gameObject().SetName("closeLanguage");
-  close.x(2.1);
-  close.y(4.1);
-  return popup;
+  BaseButton& close = Util::MakeButton(&panel, kLanguagePopup.close, kLanguagePopup.closeSprite);
+  close.gameObject().SetName(kLanguagePopup.close);
+  close.x(kLanguagePopup.closeX);
+  close.y(kLanguagePopup.closeY);
+  screens.languagePopup = &popup;
+  popup.Close();
 }

@@ -7,11 +7,11 @@
 #include "ui/display/txt.h"
 #include "ui/util/util.h"
 
-Txt& ScreenText(engine::GameObject& parent, const char* name, int fontSize, double y, engine::Vec2 box,
-                const char* colour) {
-  Txt& text = Util::MakeText(&parent, std::string(Fonts::Base), fontSize, Util::GetColor(colour, 1), Util::kAlignCentre);
-  text.gameObject().SetName(name);
-  text.trans()->SetSize(box);
-  text.y(y);
+Txt& ScreenText(engine::GameObject& parent, const TextValues& values) {
+  Txt& text = Util::MakeText(&parent, std::string(Fonts::Base), values.fontSize,
+                             Util::GetColor(values.colour, 1), Util::kAlignCentre);
+  text.gameObject().SetName(std::string(values.name));
+  text.trans()->SetSize(values.box);
+  text.y(values.y);
   return text;
 }

@@ -9,9 +9,8 @@
 namespace platform::files {
 namespace {
 
-Status WriteAndFlush(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-  Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666));
-  if (!file.valid()) return OsError("cannot create", path);
+Status WriteAndFlush(Descriptor& file, const std::filesystem::path& path,
+                     std::span<const std::uint8_t> bytes) {
   while (!bytes.empty()) {
     const ssize_t done = ::write(file.get(), bytes.data(), bytes.size());
     if (done < 0 && errno == EINTR) continue;
@@ -21,6 +20,17 @@ Status WriteAndFlush(const std::filesystem::path& path, std::span<const std::uin
   if (::fsync(file.get()) != 0) return OsError("cannot flush", path);
   if (file.Close() != 0) return OsError("cannot close", path);
   return Ok();
+}
+
+// O_TRUNC takes over what an interrupted save left at a temporary name; O_EXCL
+// refuses any file at the name. A file this call created is not left half written.
+Status CreateAndWrite(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                      int createFlag) {
+  Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | createFlag | O_CLOEXEC | O_NOFOLLOW, 0666));
+  if (!file.valid()) return OsError("cannot create", path);
+  Status written = WriteAndFlush(file, path, bytes);
+  if (!written) ::unlink(path.c_str());
+  return written;
 }
 
 // Makes the rename itself durable.
@@ -42,7 +52,7 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& target) {
 
 Status WriteAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
   const std::filesystem::path temporary = TemporaryPathFor(target);
-  Status written = WriteAndFlush(temporary, bytes);
+  Status written = CreateAndWrite(temporary, bytes, O_TRUNC);
   if (written && ::rename(temporary.c_str(), target.c_str()) != 0)
     written = OsError("cannot rename over", target);
   if (!written) {
@@ -51,6 +61,10 @@ Status WriteAtomically(const std::filesystem::path& target, std::span<const std:
   }
   const std::filesystem::path folder = target.parent_path();
   return FlushFolder(folder.empty() ? std::filesystem::path(".") : folder);
+}
+
+Status WriteNewFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+  return CreateAndWrite(path, bytes, O_EXCL);
 }
 
 }  // namespace platform::files

@@ -17,4 +17,8 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);
 // flushes the folder. On failure the target is untouched and the temporary gone.
 Status WriteAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
 
+// Creates the file, which must not exist yet, and flushes the bytes to disk.
+// On failure nothing is left at the name but what was there before.
+Status WriteNewFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
 }  // namespace platform::files

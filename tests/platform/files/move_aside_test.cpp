@@ -40,6 +40,29 @@ TEST(MoveAside, TakesTheFirstFreeNumber) {
   EXPECT_EQ(ReadBytes(folder / "record.gd.damaged-2"), Text("kept"));
 }
 
+TEST(CopyAside, KeepsTheBytesUnderTheNextFreeNameAndLeavesTheFile) {
+  TempFolder folder;
+  const auto file = folder / "record.gd";
+  WriteBytes(file, Text("on disk"));
+  WriteBytes(folder / "record.gd.damaged-1", Text("kept"));
+
+  const auto copy = platform::files::CopyAside(file, "damaged", Text("as read"));
+  ASSERT_TRUE(copy.ok()) << copy.error();
+  EXPECT_EQ(*copy, folder / "record.gd.damaged-2");
+  EXPECT_EQ(ReadBytes(*copy), Text("as read"));
+  EXPECT_EQ(ReadBytes(file), Text("on disk"));
+  EXPECT_EQ(ReadBytes(folder / "record.gd.damaged-1"), Text("kept"));
+  // The next set-aside file, moved or copied, takes the number after.
+  EXPECT_EQ(*platform::files::MoveAside(file, "damaged"), folder / "record.gd.damaged-3");
+}
+
+TEST(CopyAside, IntoAMissingFolderIsAnErrorNamingTheCopy) {
+  TempFolder folder;
+  const auto copy = platform::files::CopyAside(folder / "missing" / "record.gd", "damaged", Text("bytes"));
+  ASSERT_FALSE(copy.ok());
+  EXPECT_NE(copy.error().find("record.gd.damaged-1"), std::string::npos) << copy.error();
+}
+
 TEST(MoveAside, AMissingFileIsAnError) {
   TempFolder folder;
   const auto aside = platform::files::MoveAside(folder / "missing", "damaged");

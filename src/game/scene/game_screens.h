@@ -1,0 +1,37 @@
+#pragma once
+// The objects of the game scene's screens that the controller shows, hides and
+// fills. The screen builders set them; the controller inherits them, so its
+// concern files reach them by their own names.
+namespace engine {
+class AudioSource;
+class GameObject;
+class Text;
+}  // namespace engine
+class BaseObj;
+class LanguagePopup;
+
+struct GameScreens {
+  engine::GameObject* MaxOverlay = nullptr;  // holds "questionButton"
+  engine::GameObject* HelpPopup = nullptr;
+  engine::GameObject* ContinuePopup = nullptr;  // holds "tapToContinue"
+  engine::GameObject* gameOver = nullptr;  // the game-over screen; holds "retryBtn"
+  engine::GameObject* EnjoyingPopup = nullptr;
+  engine::GameObject* EnjoyingYes = nullptr;
+  engine::GameObject* EnjoyingNo = nullptr;
+  engine::GameObject* LoadCover = nullptr;
+  engine::GameObject* tutorial0 = nullptr;
+  engine::GameObject* tutorial1 = nullptr;
+  engine::GameObject* tutorial2 = nullptr;
+  engine::GameObject* handPointer = nullptr;
+  engine::Text* tutorialExcellent = nullptr;
+  engine::Text* tutorialExcellentShadow = nullptr;
+  engine::GameObject* HelpBtn = nullptr;
+  BaseObj* BlackFader = nullptr;
+  engine::GameObject* BlackOver = nullptr;
+  LanguagePopup* languagePopup = nullptr;
+  engine::GameObject* SettingsPopup = nullptr;  // holds the SettingsScreen
+  engine::AudioSource* PopperSound = nullptr;  // played by result screens and the garage
+  engine::AudioSource* mainMusic = nullptr;
+  // Where the remote-tuning read-out goes (the settings screen's debug text).
+  engine::Text* debugTxt = nullptr;
+};

@@ -1,0 +1,34 @@
+#include "game/scene/overlay_screen.h"
+
+#include <string>
+
+#include "engine/scene/game_object.h"
+#include "game/scene/game_screens.h"
+#include "game/scene/screen_parts.h"
+#include "ui/display/base_button.h"
+#include "ui/util/util.h"
+
+namespace {
+
+struct OverlayValues {
+  const char* canvas = "MaxOverlay";
+  int sortingOrder = 10;  // over the star meter, under the popups
+  const char* helpType = "help";
+  const char* helpSprite = "backBtn";
+  double helpX = 2.25;
+  double helpY = 4.35;
+};
+constexpr OverlayValues kOverlay{};
+
+}  // namespace
+
+void BuildOverlay(engine::Scene& scene, GameScreens& screens) {
+  engine::GameObject& overlay = ScreenCanvas(scene, kOverlay.canvas, kOverlay.sortingOrder);
+  BaseButton& help = Util::MakeButton(&overlay, kOverlay.helpType, kOverlay.helpSprite);
+  help.gameObject().SetName(std::string(overlay_screen::kQuestionButton));
+  help.x(kOverlay.helpX);
+  help.y(kOverlay.helpY);
+  screens.MaxOverlay = &overlay;
+  screens.HelpBtn = &help.gameObject();
+  overlay.SetActive(false);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The first-play tutorial: a panel for each of its three stages and the hand
+// that points at what to tap.
+#include <string_view>
+
+namespace engine {
+class GameObject;
+}
+struct GameScreens;
+
+namespace tutorial_screen {
+inline constexpr std::string_view kTut0a = "tut0a";  // stage 0
+inline constexpr std::string_view kTut0b = "tut0b";
+inline constexpr std::string_view kTut1a = "tut1a";  // stage 1
+inline constexpr std::string_view kTut1b = "tut1b";
+inline constexpr std::string_view kTut2a = "tut2a";  // stage 2
+// Every name the controller looks up under the stage panels.
+inline constexpr std::string_view kLookedUpInStage0[] = {kTut0a, kTut0b};
+inline constexpr std::string_view kLookedUpInStage1[] = {kTut1a, kTut1b};
+inline constexpr std::string_view kLookedUpInStage2[] = {kTut2a};
+}  // namespace tutorial_screen
+
+void BuildTutorial(engine::GameObject& popups, GameScreens& screens);
+// Its texts, added once every screen is built.
+void AddTutorialTexts(GameScreens& screens);

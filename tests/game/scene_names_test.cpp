@@ -1,0 +1,141 @@
+// Every name the controller looks up resolves in the game scene as its
+// builders make it: the fixed texts it binds, the names each screen exports
+// and the screen fields it reaches. A builder that renames an object fails here
+// instead of leaving a screen silently unfilled.
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "engine/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/graphic.h"
+#include "engine/scene/scene.h"
+#include "game/core/core.h"
+#include "game/scene/continue_screen.h"
+#include "game/scene/enjoying_screen.h"
+#include "game/scene/game_over_screen.h"
+#include "game/scene/game_scene.h"
+#include "game/scene/game_screens.h"
+#include "game/scene/help_screen.h"
+#include "game/scene/language_popup_screen.h"
+#include "game/scene/overlay_screen.h"
+#include "game/scene/tutorial_screen.h"
+#include "localization/language_popup.h"
+#include "persistence/pd.h"
+#include "support/game_launch.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// The names a screen's header exports, looked up under that screen.
+struct ScreenNames {
+  const char* screen;
+  engine::GameObject* (*of)(const GameScreens& screens);
+  std::span<const std::string_view> names;
+};
+
+const ScreenNames kScreenNames[] = {
+    {"MaxOverlay", [](const GameScreens& s) { return s.MaxOverlay; }, overlay_screen::kLookedUp},
+    {"HelpPopup", [](const GameScreens& s) { return s.HelpPopup; }, help_screen::kLookedUp},
+    {"ContinuePopup", [](const GameScreens& s) { return s.ContinuePopup; }, continue_screen::kLookedUp},
+    {"gameOver", [](const GameScreens& s) { return s.gameOver; }, game_over_screen::kLookedUp},
+    {"EnjoyingPopup", [](const GameScreens& s) { return s.EnjoyingPopup; }, enjoying_screen::kLookedUp},
+    {"tutorial0", [](const GameScreens& s) { return s.tutorial0; }, tutorial_screen::kLookedUpInStage0},
+    {"tutorial1", [](const GameScreens& s) { return s.tutorial1; }, tutorial_screen::kLookedUpInStage1},
+    {"tutorial2", [](const GameScreens& s) { return s.tutorial2; }, tutorial_screen::kLookedUpInStage2},
+    {"languagePopup",
+     [](const GameScreens& s) { return s.languagePopup ? &s.languagePopup->gameObject() : nullptr; },
+     language_popup_screen::kLookedUp},
+};
+
+template <auto field>
+const void* Read(const GameScreens& screens) {
+  return screens.*field;
+}
+
+struct Field {
+  const char* name;
+  const void* (*read)(const GameScreens& screens);
+};
+
+constexpr Field kFields[] = {
+    {"MaxOverlay", Read<&GameScreens::MaxOverlay>},
+    {"HelpPopup", Read<&GameScreens::HelpPopup>},
+    {"ContinuePopup", Read<&GameScreens::ContinuePopup>},
+    {"gameOver", Read<&GameScreens::gameOver>},
+    {"EnjoyingPopup", Read<&GameScreens::EnjoyingPopup>},
+    {"EnjoyingYes", Read<&GameScreens::EnjoyingYes>},
+    {"EnjoyingNo", Read<&GameScreens::EnjoyingNo>},
+    {"LoadCover", Read<&GameScreens::LoadCover>},
+    {"tutorial0", Read<&GameScreens::tutorial0>},
+    {"tutorial1", Read<&GameScreens::tutorial1>},
+    {"tutorial2", Read<&GameScreens::tutorial2>},
+    {"handPointer", Read<&GameScreens::handPointer>},
+    {"tutorialExcellent", Read<&GameScreens::tutorialExcellent>},
+    {"tutorialExcellentShadow", Read<&GameScreens::tutorialExcellentShadow>},
+    {"HelpBtn", Read<&GameScreens::HelpBtn>},
+    {"BlackFader", Read<&GameScreens::BlackFader>},
+    {"BlackOver", Read<&GameScreens::BlackOver>},
+    {"languagePopup", Read<&GameScreens::languagePopup>},
+    {"SettingsPopup", Read<&GameScreens::SettingsPopup>},
+    {"PopperSound", Read<&GameScreens::PopperSound>},
+    {"mainMusic", Read<&GameScreens::mainMusic>},
+    {"debugTxt", Read<&GameScreens::debugTxt>},
+};
+// GameScreens holds pointers only, so a field missing above fails to compile.
+static_assert(sizeof(GameScreens) == std::size(kFields) * sizeof(void*));
+
+class SceneNames : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine_ = testing_support::LaunchGame(data_.path());
+    core_ = testing_support::StepUntilTheGameStarts(*engine_);
+    ASSERT_NE(core_, nullptr) << "the game scene never started";
+  }
+
+  void TearDown() override {
+    engine_.reset();
+    pd::Bind(nullptr);
+  }
+
+  testing_support::TempFolder data_;
+  std::unique_ptr<engine::Engine> engine_;
+  Core* core_ = nullptr;
+};
+
+TEST_F(SceneNames, EveryFixedTextFindsATextUnderItsScreen) {
+  ASSERT_FALSE(Core::kFixedTexts.empty());
+  for (const Core::FixedText& fixed : Core::kFixedTexts) {
+    const engine::GameObject* screen = core_->*fixed.screen;
+    if (!screen) {
+      ADD_FAILURE() << "no screen for the key " << fixed.key;
+      continue;
+    }
+    const engine::GameObject* object = screen->Find(fixed.path);
+    EXPECT_TRUE(object && object->GetComponent<engine::Text>())
+        << "no text " << screen->name() << "/" << fixed.path << " for the key " << fixed.key;
+  }
+}
+
+TEST_F(SceneNames, EveryExportedNameFindsItsObject) {
+  for (const ScreenNames& screenNames : kScreenNames) {
+    const engine::GameObject* screen = screenNames.of(*core_);
+    if (!screen) {
+      ADD_FAILURE() << "no screen " << screenNames.screen;
+      continue;
+    }
+    for (const std::string_view name : screenNames.names)
+      EXPECT_NE(screen->Find(name), nullptr) << "nothing at " << screenNames.screen << "/" << name;
+  }
+  for (const std::string_view root : game_scene::kLookedUp)
+    EXPECT_NE(engine_->scene().Find(root), nullptr) << "no root " << root;
+}
+
+TEST_F(SceneNames, EveryScreenFieldIsSet) {
+  for (const Field& field : kFields) EXPECT_NE(field.read(*core_), nullptr) << field.name;
+}
+
+}  // namespace
