@@ -5,6 +5,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "game/scene/game_scene.h"
 #include "traffic/car.h"
 
 namespace app {
@@ -65,8 +66,8 @@ void Autoplay::Press(engine::Vec2 at, std::vector<engine::PointerEvent>& out) {
 
 void Autoplay::Decide(const engine::Scene& scene, std::vector<engine::PointerEvent>& out) {
   ++frame_;
-  engine::GameObject* board = scene.Find("GameBoard");
-  engine::GameObject* camera = scene.Find("Main Camera");
+  engine::GameObject* board = scene.Find(game_scene::kGameBoard);
+  engine::GameObject* camera = scene.Find(game_scene::kMainCamera);
   if (!board || !camera) return;
   const engine::Vec3 eye = camera->transform().position();
   std::vector<Car*> cars;

@@ -21,7 +21,7 @@ constexpr float kContinueRampCut = 0.5f;
 void CarManager::Setup() {
   speedIncrementer = 0;
   engine().physics().SetGravity({0, 0});
-  board = gameObject().scene().Find("GameBoard");
+  board = gameObject().scene().Find(kBoardObject);
   MakeCars(gv::debugActive ? kDebugPoolSize : kPoolSize);
   SetupIntersectionDetails();
 }

@@ -5,6 +5,7 @@
 // (send_car.cpp). Lives on "GameBoard", whose children the vehicles become.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -33,6 +34,8 @@ class CarManager : public engine::Component {
   static constexpr int kPoolSize = 25;
   static constexpr int kDebugPoolSize = 50;
   static constexpr float kVehicleScale = 0.492793f;
+  // The scene object the dispatcher sits on and puts its vehicles under.
+  static constexpr std::string_view kBoardObject = "GameBoard";
 
   engine::GameObject* board = nullptr;
   BoardBase* activeBoard = nullptr;  // the board on screen

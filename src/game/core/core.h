@@ -116,11 +116,13 @@ class Core : public engine::Component,
     void (Core::*run)(std::string_view type, BaseButton& button);
   };
   static const std::span<const Command> kPlayCommands;  // core_commands.cpp
+  static const std::span<const Command> kRunCommands;  // core_run.cpp
   static const std::span<const Command> kLanguageCommands;  // core_language.cpp
   // A type that no row names is ignored.
   void ButtonClick(const std::string& _type, BaseButton& _ref) override;
   // The play commands (rows of kPlayCommands).
   void TapVehicle(std::string_view type, BaseButton& vehicle);
+  // The run commands (rows of kRunCommands).
   void Retry(std::string_view type, BaseButton& button);
 
   // What the traffic reports (core_events.cpp).

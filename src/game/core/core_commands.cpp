@@ -8,7 +8,6 @@ namespace {
 
 constexpr Core::Command kPlayRows[] = {
     {"car", &Core::TapVehicle},
-    {"retry", &Core::Retry},
 };
 
 }  // namespace
@@ -17,7 +16,7 @@ const std::span<const Core::Command> Core::kPlayCommands = kPlayRows;
 
 void Core::ButtonClick(const std::string& _type, BaseButton& _ref) {
   // The screens still to come add their tables here.
-  for (const std::span<const Command> table : {kPlayCommands, kLanguageCommands})
+  for (const std::span<const Command> table : {kPlayCommands, kRunCommands, kLanguageCommands})
     for (const Command& command : table)
       if (command.type == _type) {
         (this->*command.run)(_type, _ref);
@@ -31,5 +30,3 @@ void Core::TapVehicle(std::string_view, BaseButton& vehicle) {
   ++carManager->stats.taps;
   vehicle.gameObject().GetComponent<Car>()->CarTapped(true);
 }
-
-void Core::Retry(std::string_view, BaseButton&) { PostRetry(); }

@@ -10,7 +10,15 @@
 namespace {
 constexpr double kCrashToOfferSeconds = 2;
 constexpr float kCrashFadeSeconds = 4;
-}
+
+constexpr Core::Command kRunRows[] = {
+    {"retry", &Core::Retry},
+};
+}  // namespace
+
+const std::span<const Core::Command> Core::kRunCommands = kRunRows;
+
+void Core::Retry(std::string_view, BaseButton&) { PostRetry(); }
 
 void Core::GameEnd() {
   if (gameIsOver) return;

@@ -3,6 +3,8 @@
 // (build index 1) with the controller on the main camera and its screens.
 #include <string_view>
 
+#include "traffic/car_manager.h"
+
 namespace engine {
 class Scene;
 }
@@ -11,7 +13,7 @@ class Core;
 namespace game_scene {
 inline constexpr std::string_view kMainCamera = "Main Camera";
 // The vehicles' parent.
-inline constexpr std::string_view kGameBoard = "GameBoard";
+inline constexpr std::string_view kGameBoard = CarManager::kBoardObject;
 // Every root that is looked up by name.
 inline constexpr std::string_view kLookedUp[] = {kMainCamera, kGameBoard};
 }  // namespace game_scene
