@@ -46,9 +46,6 @@ const ScreenNames kScreenNames[] = {
     {"tutorial0", [](const GameScreens& s) { return s.tutorial0; }, tutorial_screen::kLookedUpInStage0},
     {"tutorial1", [](const GameScreens& s) { return s.tutorial1; }, tutorial_screen::kLookedUpInStage1},
     {"tutorial2", [](const GameScreens& s) { return s.tutorial2; }, tutorial_screen::kLookedUpInStage2},
-    {"languagePopup",
-     [](const GameScreens& s) { return s.languagePopup ? &s.languagePopup->gameObject() : nullptr; },
-     language_popup_screen::kLookedUp},
 };
 
 template <auto field>

@@ -65,6 +65,7 @@ class Core : public engine::Component,
   void LoadComplete();
   void InitServices();
   void InitStartingGDPRSettings();
+  void FadeOutLogo();
 
   // Language (core_language.cpp).
   void LocalizeMisc();

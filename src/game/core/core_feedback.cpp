@@ -16,7 +16,8 @@
 #include "ui/util/util.h"
 
 namespace {
-constexpr float kLogoFadeSeconds = 0.2f;
+constexpr float kLogoFadeSeconds = 0.2f;  // when the first crossing takes it away
+constexpr float kLogoFadeOutSeconds = 0.3f;  // when its time on screen is up
 constexpr float kLineFadeSeconds = 0.3f;
 constexpr float kTextRise = 0.5f;
 constexpr float kTextJitter = 0.1f;
@@ -33,6 +34,10 @@ void SetImageAlpha(engine::GameObject& object, float alpha) {
 void Core::FlashScore() {
   if (activeBoard && activeBoard->logo) engine().tweens().FadeImage(*activeBoard->logo, 0, kLogoFadeSeconds);
   // Waiting for the tutorial: TutorialStage2 and TutorialStage3.
+}
+
+void Core::FadeOutLogo() {
+  if (activeBoard && activeBoard->logo) engine().tweens().FadeImage(*activeBoard->logo, 0, kLogoFadeOutSeconds);
 }
 
 void Core::SendCash(engine::GameObject& go, int _id, const std::string& direction) {
@@ -94,6 +99,10 @@ void Core::SpawnText(engine::GameObject& go, int amt, const std::string&, float 
 
 void Core::CreateCashSpam(int amt) {
   engine::Scene& scene = gameObject().scene();
+  // A second start-up (after the consent pages) builds the pool anew.
+  for (engine::GameObject* entry : textSpamEntries) scene.Destroy(*entry);
+  textSpamEntries.clear();
+  if (textSpamLoc >= amt) textSpamLoc = 0;
   for (int i = 0; i < amt; ++i) {
     engine::GameObject& entry = engine().resources().Instantiate("currencySpawn", scene);
     entry.SetActive(false);

@@ -7,7 +7,6 @@
 #include "game/scene/enjoying_screen.h"
 #include "game/scene/game_over_screen.h"
 #include "game/scene/help_screen.h"
-#include "game/scene/language_popup_screen.h"
 #include "game/scene/tutorial_screen.h"
 #include "game/set_language.h"
 #include "state/gv.h"
@@ -70,8 +69,7 @@ void Core::LocalizeMisc() {
   for (engine::Text* excellent : {tutorialExcellent, tutorialExcellentShadow})
     if (excellent) Localizer::str(*excellent, "excellent");
   Localizer::str(*meterManager->niceTxt->txt, "close");
-  Bind(languagePopup ? &languagePopup->gameObject() : nullptr, language_popup_screen::kLanguageTitle,
-       "languageButton");
+  // Waiting for the settings screen: "languageButton" on its languageText.
   SetLocImages();
   // Waiting for the garage: GarageBtn.LocalizeMe on every entry.
 }

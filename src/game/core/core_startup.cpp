@@ -26,6 +26,7 @@ namespace {
 
 constexpr int kTweenCapacity = 1600;
 constexpr int kCashSpamSize = 10;
+constexpr double kLogoShownSeconds = 2;
 
 void Hide(engine::GameObject* object) {
   if (object) object->SetActive(false);
@@ -104,7 +105,7 @@ void Core::LoadComplete() {
     // Waiting for analytics events: GA.LogLevelStart(activeLevel).
     tutorialState = 4;
   }
-  // Waiting for the board: FadeOutLogo after 2 s.
+  Invoke<&Core::FadeOutLogo>(kLogoShownSeconds);
   UpdateGoldValues();
   Hide(LoadCover);
   LocalizeMisc();

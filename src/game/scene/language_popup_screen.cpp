@@ -27,7 +27,6 @@ constexpr Choice kChoices[] = {
 // The choices stand in two columns, top row first.
 struct LanguagePopupValues {
   const char* panel = "LanguagePopup";
-  TextValues title = Headline(language_popup_screen::kLanguageTitle, 2.7);
   const char* choiceSprite = "buttonBkgd";
   double columnX = 1.1;
   double topRowY = 1.5;
@@ -46,7 +45,6 @@ constexpr LanguagePopupValues kLanguagePopup{};
 void BuildLanguagePopup(engine::GameObject& popups, GameScreens& screens) {
   engine::GameObject& panel = Panel(popups, kLanguagePopup.panel);
   LanguagePopup& popup = panel.AddComponent<LanguagePopup>();
-  ScreenText(panel, kLanguagePopup.title);
   for (std::size_t i = 0; i < std::size(kChoices); ++i) {
     const localization::Language& language = *localization::FindLanguage(kChoices[i].code);
     BaseButton& button =
