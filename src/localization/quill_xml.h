@@ -132,7 +132,8 @@ class QuillXML {
   std::string ToInnerXMLString() const;
   static std::string GetIndent(int indent);
 
-  // Takes the first node of data; the whole of data must be well-formed.
+  // Takes the root element of data, past the comments and instructions
+  // before it; the whole of data must be well-formed.
   // On an error this node is left as it was.
   void ParseOutterXML(std::string_view data);
   // Adds the elements of a markup fragment as children, up to the first

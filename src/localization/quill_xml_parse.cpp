@@ -16,7 +16,13 @@ void QuillXML::ParseOutterXML(std::string_view data) {
   Reader reader(data, ResourceName());
   QuillXML parsed;
   parsed._filePath = _filePath;
-  if (reader.Read()) parsed.ReadNode(reader);
+  // Only comments and instructions can stand before the root.
+  while (reader.Read()) {
+    if (reader.Type() == NodeType::Element) {
+      parsed.ReadNode(reader);
+      break;
+    }
+  }
   // Nothing behind the first node is kept, but a document is only taken whole.
   while (reader.Read()) {
   }

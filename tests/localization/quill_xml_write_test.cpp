@@ -6,9 +6,11 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "localization/quill_xml.h"
 #include "localization/quill_xml_shape.h"
+#include "platform/xml_documents.h"
 
 namespace localization {
 namespace {
@@ -49,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "<a v=\"&lt;&amp;&quot;&#9;\"/>"}),
     [](const auto& test) { return "case" + std::to_string(test.index); });
 
-class QuillXMLRoundTrip : public testing::TestWithParam<const char*> {};
+class QuillXMLRoundTrip : public testing::TestWithParam<std::string> {};
 
 TEST_P(QuillXMLRoundTrip, WritingBackAndParsingAgainGivesTheSameTree) {
   const QuillXML original(GetParam());
@@ -67,6 +69,14 @@ INSTANTIATE_TEST_SUITE_P(Documents, QuillXMLRoundTrip,
                                          "<p:a xmlns:p='urn:p'><p:b p:k='v'>t</p:b></p:a>",
                                          "<a>\n  <b/>\n  <!-- c -->\n  <c>x<d/></c>\n</a>",
                                          "<a><b>\xE6\x97\xA5\xE6\x9C\xAC</b></a>"));
+
+std::vector<std::string> TextsWithExtras() {
+  std::vector<std::string> texts;
+  for (const auto& document : platform::xml::DocumentsWithExtras()) texts.push_back(document.text);
+  return texts;
+}
+
+INSTANTIATE_TEST_SUITE_P(Extras, QuillXMLRoundTrip, testing::ValuesIn(TextsWithExtras()));
 
 class QuillXMLFiles : public testing::Test {
  protected:

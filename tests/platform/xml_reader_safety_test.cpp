@@ -178,8 +178,8 @@ INSTANTIATE_TEST_SUITE_P(Documents, ReaderLimits,
                                          LimitCase{"size over the limit", "<a>123</a>", {9, 64}, false},
                                          LimitCase{"depth at the limit", Nested(3), {1024, 3}, true},
                                          LimitCase{"depth over the limit", Nested(4), {1024, 3}, false},
-                                         LimitCase{"default depth", Nested(64), {}, true},
-                                         LimitCase{"over the default depth", Nested(65), {}, false}),
+                                         LimitCase{"default depth", Nested(256), {}, true},
+                                         LimitCase{"over the default depth", Nested(257), {}, false}),
                          [](const auto& test) { return "case" + std::to_string(test.index); });
 
 }  // namespace

@@ -5,44 +5,10 @@
 #include <vector>
 
 #include "platform/xml/reader.h"
+#include "platform/xml_node_lines.h"
 
 namespace platform::xml {
 namespace {
-
-const char* TypeWord(NodeType type) {
-  switch (type) {
-    case NodeType::Element: return "element";
-    case NodeType::EndElement: return "end";
-    case NodeType::Text: return "text";
-    case NodeType::CData: return "cdata";
-    case NodeType::Whitespace: return "blank";
-    case NodeType::Comment: return "comment";
-    case NodeType::ProcessingInstruction: return "pi";
-  }
-  return "?";
-}
-
-// One line per node: "type depth name", then the value in brackets, the
-// attributes as @name=value, and "/" for an empty-element tag.
-std::vector<std::string> Nodes(std::string_view text) {
-  Reader reader(text, "nodes");
-  std::vector<std::string> nodes;
-  while (reader.Read()) {
-    std::string line = std::string(TypeWord(reader.Type())) + " " + std::to_string(reader.Depth()) + " ";
-    if (reader.Type() == NodeType::Element || reader.Type() == NodeType::EndElement ||
-        reader.Type() == NodeType::ProcessingInstruction)
-      line += reader.Name();
-    if (reader.Type() != NodeType::Element && reader.Type() != NodeType::EndElement)
-      ((line += '[') += reader.Value()) += ']';
-    if (reader.Type() == NodeType::Element) {
-      while (reader.MoveToNextAttribute()) (((line += " @") += reader.Name()) += '=') += reader.Value();
-      reader.MoveToElement();
-      if (reader.IsEmptyElement()) line += " /";
-    }
-    nodes.push_back(line);
-  }
-  return nodes;
-}
 
 struct NodesCase {
   const char* what;
@@ -73,6 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
                               "<a> <!--note--><?go now?><![CDATA[x<y]]>t &amp; &#65;\n</a>",
                               {"element 0 a", "blank 1 [ ]", "comment 1 [note]", "pi 1 go[now]", "cdata 1 [x<y]",
                                "text 1 [t & A\n]", "end 0 a"}},
+                    NodesCase{"adjacent CDATA sections come as one node",
+                              "<a><![CDATA[]]]]><![CDATA[>]]></a>",
+                              {"element 0 a", "cdata 1 []]>]", "end 0 a"}},
                     NodesCase{"comments and instructions around the root; the declaration is no node",
                               "<?xml version=\"1.0\"?>\n<!--c--><?pi?><r/><!--after-->",
                               {"comment 0 [c]", "pi 0 pi[]", "element 0 r /", "comment 0 [after]"}},
@@ -141,6 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
                    R"(<r><a v="x y" w="&#9;&#10;&#13;"/></r>)"},
         MarkupCase{"CDATA keeps its markers", "<r><![CDATA[<b>&amp;</b>]]></r>", "<![CDATA[<b>&amp;</b>]]>",
                    "<r><![CDATA[<b>&amp;</b>]]></r>"},
+        MarkupCase{"CDATA holding ]]> is split there, as its source had to be",
+                   "<r><![CDATA[a]]]]><![CDATA[>b]]></r>", "<![CDATA[a]]]]><![CDATA[>b]]>",
+                   "<r><![CDATA[a]]]]><![CDATA[>b]]></r>"},
         MarkupCase{"both forms of an empty element are kept", "<r><a></a><b/></r>", "<a></a><b/>",
                    "<r><a></a><b/></r>"},
         MarkupCase{"comments, instructions and blanks are kept", "<r>\n  <!-- note --><?pi data?><a/>\n</r>",

@@ -49,4 +49,16 @@ void AppendEscapedText(std::string& out, std::string_view text) { AppendEscaped<
 
 void AppendEscapedAttribute(std::string& out, std::string_view value) { AppendEscaped<AttributeReference>(out, value); }
 
+void AppendCData(std::string& out, std::string_view text) {
+  constexpr std::string_view kEnd = "]]>";
+  out += "<![CDATA[";
+  for (std::size_t at = text.find(kEnd); at != std::string_view::npos; at = text.find(kEnd)) {
+    out += text.substr(0, at + 2);
+    out += "]]><![CDATA[";
+    text.remove_prefix(at + 2);
+  }
+  out += text;
+  out += kEnd;
+}
+
 }  // namespace platform::xml

@@ -10,6 +10,10 @@ namespace platform::xml {
 // character reference (a literal one would read back as a line feed).
 void AppendEscapedText(std::string& out, std::string_view text);
 
+// A CDATA section. One that holds "]]>" is cut in two between "]]" and ">",
+// the only way to write it.
+void AppendCData(std::string& out, std::string_view text);
+
 // A double-quoted attribute value: as text, plus the quote, and tab and line
 // feed as character references so attribute normalisation keeps them.
 void AppendEscapedAttribute(std::string& out, std::string_view value);

@@ -140,11 +140,8 @@ void Reader::AppendMarkup() {
       break;
     case NodeType::Text:
     case NodeType::Whitespace: AppendEscapedText(markup, Value()); break;
-    case NodeType::CData:
-      markup += "<![CDATA[";
-      markup += Value();
-      markup += "]]>";
-      break;
+    // libxml2 joins adjacent sections into one node, which may hold "]]>".
+    case NodeType::CData: AppendCData(markup, Value()); break;
     case NodeType::Comment:
       markup += "<!--";
       markup += Value();

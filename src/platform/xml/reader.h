@@ -6,8 +6,9 @@
 //
 // Besides the nodes, the reader rebuilds the markup of everything it has read
 // (entity references in text come back as references, character references as
-// the characters, attribute values in double quotes), so a caller can cut an
-// element's inner or outer markup out of it without reading the text twice.
+// the characters, attribute values in double quotes, a CDATA section holding
+// "]]>" cut in two there), so a caller can cut an element's inner or outer
+// markup out of it without reading the text twice.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -32,7 +33,9 @@ enum class NodeType {
 
 struct Limits {
   std::size_t maxBytes = std::size_t{4} << 20;
-  int maxDepth = 64;  // elements nested inside the root
+  // Elements nested inside the root. libxml2's own bound: no real document
+  // comes near it, and the recursion over a parsed tree stays shallow.
+  int maxDepth = 256;
 };
 
 class Reader {
