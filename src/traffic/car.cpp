@@ -1,5 +1,6 @@
 #include "traffic/car.h"
 
+#include <cmath>
 #include <iterator>
 #include <vector>
 
@@ -39,6 +40,9 @@ constexpr float kTurnHeadingSeconds = 1.5f;
 constexpr int kScorePitchSteps = 100;
 constexpr float kScorePitchStep = 0.01f;
 constexpr const char* kExhaustPath = "tail/gasParticle";
+
+// The heading equal to `to` that is nearest `from`, so a turn takes the short way round.
+float NearestHeading(float from, float to) { return from + std::remainder(to - from, 360.0f); }
 
 template <class T>
 T* ChildComponent(const engine::GameObject& root, std::string_view path) {
@@ -222,8 +226,9 @@ void Car::RotateTo() {
   const engine::Vec2 to{(spawnData->flipTurnVelocity ? 2.0f : -2.0f) * from.y, 0};
   tweens.Value(&gameObject(), 0, 1, kTurnVelocitySeconds,
                [this, from, to](float f) { body->SetVelocity(from + (to - from) * f); });
+  const float end = NearestHeading(savedEuler.z, static_cast<float>(spawnData->turnAmt));
   const engine::Tween heading =
-      tweens.Value(&gameObject(), savedEuler.z, static_cast<float>(spawnData->turnAmt), kTurnHeadingSeconds,
+      tweens.Value(&gameObject(), savedEuler.z, end, kTurnHeadingSeconds,
                    [this](float degrees) { transform().SetRotation(engine::Quat::FromDegreesZ(degrees)); });
   tweens.SetEase(heading, engine::Ease::OutBack);
 }

@@ -81,4 +81,10 @@ class Car : public engine::Component, public engine::ContactListener {
   void DressEffects();
   // The near-miss sensor meets vehicles only: hazards are the body's business.
   void KeepSensorToVehicles();
+  // A bump rewrites a braked vehicle's savedVelocity; the other side of the
+  // contact reads the value from before this frame's contacts, so the outcome
+  // does not hang on which handler runs first.
+  engine::Vec2 SavedVelocityBeforeContacts() const;
+  engine::Vec2 savedVelocityBeforeBump;
+  std::uint64_t bumpFrame = 0;
 };

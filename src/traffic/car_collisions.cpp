@@ -97,12 +97,19 @@ void Car::OnCollisionEnter(const engine::Collision& collision) {
   }
   body->SetAngularVelocity(0);
   w->body->SetAngularVelocity(0);
+  const engine::Vec2 theirs = w->SavedVelocityBeforeContacts();
   if (wasTapped) {
     body->SetVelocity({0, 0});
-    savedVelocity = w->savedVelocity * kBumpGain;
+    savedVelocityBeforeBump = SavedVelocityBeforeContacts();
+    bumpFrame = engine().clock().frameCount;
+    savedVelocity = theirs * kBumpGain;
   } else {
-    body->SetVelocity(w->wasTapped ? w->savedVelocity : w->savedVelocity * kBumpGain);
+    body->SetVelocity(w->wasTapped ? theirs : theirs * kBumpGain);
   }
+}
+
+engine::Vec2 Car::SavedVelocityBeforeContacts() const {
+  return bumpFrame == engine().clock().frameCount ? savedVelocityBeforeBump : savedVelocity;
 }
 
 void Car::HandleTrainCollide(TrainSpawn& train) {

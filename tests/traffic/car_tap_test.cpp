@@ -2,10 +2,16 @@
 // turn it; between taps the lane holds it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
 #include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/graphic.h"
+#include "engine/tween/easing.h"
 #include "traffic/board_base.h"
 #include "traffic/car.h"
 #include "traffic/car_manager.h"
@@ -19,10 +25,10 @@ constexpr float kSpeed = 1.2f;  // a first send: no ramp, no modifier
 
 class CarTap : public TrafficGame {
  protected:
-  // The board's one lane goes up; `kind` makes it what the case needs.
-  Car& DrivingVehicle(const std::function<void(CarSpawn&)>& kind = {}) {
+  // The board's one lane goes up unless told otherwise; `kind` makes it what the case needs.
+  Car& DrivingVehicle(const std::function<void(CarSpawn&)>& kind = {}, const LaneSpec& onLane = UpLane(0)) {
     BoardSpec spec;
-    spec.lanes = {UpLane(0)};
+    spec.lanes = {onLane};
     spec.finish = [kind](BoardBase& b) {
       if (kind) kind(*b.carSpawners[0]);
     };
@@ -147,6 +153,68 @@ TEST_P(CarTurn, ATapTurnsTheVehicleOnceToTwiceItsSpeedSideways) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flip, CarTurn, ::testing::Values(TurnCase{true, 2 * kSpeed}, TurnCase{false, -2 * kSpeed}));
+
+// Headings as boards write them: the lane marker's rotation and the lane's turnAmt, both in (-180, 180].
+struct HeadingCase {
+  const char* name;
+  engine::Vec2 travel;
+  float startDegrees;
+  std::int32_t turnAmt;
+  float quarterTurn;  // +90 to the left, -90 to the right
+};
+
+void PrintTo(const HeadingCase& c, std::ostream* out) { *out << c.name; }
+
+// The furthest the heading ease carries a turn, as a fraction of the turn.
+float EaseOvershoot() {
+  float peak = 1;
+  for (int step = 0; step <= 1000; ++step)
+    peak = std::max(peak, engine::Evaluate(engine::Ease::OutBack, static_cast<float>(step) / 1000));
+  return peak;
+}
+
+class CarTurnHeading : public CarTap, public ::testing::WithParamInterface<HeadingCase> {};
+
+TEST_P(CarTurnHeading, TurnsAQuarterTheShortWayRound) {
+  const HeadingCase& c = GetParam();
+  Car& car = DrivingVehicle(
+      [&c](CarSpawn& l) {
+        l.turningCar = true;
+        l.turnAmt = c.turnAmt;
+      },
+      LaneSpec{"turn", {0, 0}, c.travel, {9 * c.travel.x, 9 * c.travel.y}, 0, c.startDegrees});
+  // Followed frame by frame, so a turn past ±180 still counts in full.
+  float heading = car.transform().rotation().DegreesZ();
+  float turned = 0, furthest = 0;
+  auto follow = [&] {
+    const float now = car.transform().rotation().DegreesZ();
+    turned += std::remainder(now - heading, 360.0f);
+    heading = now;
+    if (std::abs(turned) > std::abs(furthest)) furthest = turned;
+  };
+  Tap(car);
+  follow();
+  for (int frame = 0; frame < 100; ++frame) {
+    Step();
+    follow();
+  }
+  EXPECT_NEAR(std::remainder(heading - static_cast<float>(c.turnAmt), 360.0f), 0, 1e-3f) << "ends at turnAmt";
+  EXPECT_NEAR(turned, c.quarterTurn, 1e-3f) << "a quarter turn";
+  EXPECT_GT(furthest * c.quarterTurn, 0) << "the way it turns, never the other";
+  EXPECT_LE(std::abs(furthest), std::abs(c.quarterTurn) * EaseOvershoot() + 1e-3f) << "overshoots by the ease only";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lanes, CarTurnHeading,
+    ::testing::Values(HeadingCase{"UpTurningLeft", {0, 1}, 90, 180, 90},
+                      HeadingCase{"UpTurningRight", {0, 1}, 90, 0, -90},
+                      HeadingCase{"DownTurningLeft", {0, -1}, -90, 0, 90},
+                      HeadingCase{"DownTurningRight", {0, -1}, -90, 180, -90},  // boards 22 and 39
+                      HeadingCase{"LeftTurningLeft", {-1, 0}, 180, -90, 90},
+                      HeadingCase{"LeftTurningRight", {-1, 0}, 180, 90, -90},
+                      HeadingCase{"RightTurningLeft", {1, 0}, 0, 90, 90},
+                      HeadingCase{"RightTurningRight", {1, 0}, 0, -90, -90}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace traffic_test

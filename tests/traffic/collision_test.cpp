@@ -2,7 +2,9 @@
 // same stream, a near miss, or nothing.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
+#include <string>
 
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
@@ -106,11 +108,16 @@ struct Column {
 
 class Bump : public Collision {
  protected:
-  Column Start2(float behindSpeed, float aheadSpeed) {
+  // `behindSlot` and `aheadSlot` are pool slots; which handler of a contact runs first follows them.
+  Column Start2(float behindSpeed, float aheadSpeed, std::size_t behindSlot = 0, std::size_t aheadSlot = 1,
+                bool iced = false) {
     BoardSpec spec;
     spec.lanes = {{"up", {1, -0.6f}, {0, 1}, {1, 9}}, {"up", {1, 0.6f}, {0, 1}, {1, 9}}};
+    spec.finish = [iced](BoardBase& b) {
+      for (CarSpawn* l : b.carSpawners) l->icedRoad = iced;
+    };
     Begin(spec);
-    return {&Place(0, lane(0), behindSpeed), &Place(1, lane(1), aheadSpeed)};
+    return {&Place(behindSlot, lane(0), behindSpeed), &Place(aheadSlot, lane(1), aheadSpeed)};
   }
   // Steps until a vehicle that drove at a steady speed is no longer at it.
   void RunUntilTouch(const Car& steady) {
@@ -129,15 +136,42 @@ TEST_F(Bump, NeitherBrakedEachTakesTheOthersSavedVelocityATenthFaster) {
   EXPECT_NEAR(behind->body->velocity().y, 0.5f * 1.1f + 0.1f, 1e-4f);
 }
 
-TEST_F(Bump, ABrakedVehicleHitFromBehindStopsAndLeavesFasterWhenReleased) {
-  auto [behind, ahead] = Start2(2, 0.5f);
+// The braked one ahead is hit from behind; each side's outcome comes from what the other had before the
+// contact, whichever handler runs first.
+struct BrakedBumpCase {
+  const char* name;
+  std::size_t behindSlot, aheadSlot;
+  bool behindBraked;  // then on iced lanes, so it slides on into the one ahead
+  float behindVelocity, behindSaved;
+  float aheadVelocity, aheadSaved;
+};
+
+void PrintTo(const BrakedBumpCase& c, std::ostream* out) { *out << c.name; }
+
+class BrakedBump : public Bump, public ::testing::WithParamInterface<BrakedBumpCase> {};
+
+TEST_P(BrakedBump, StopsTheBrakedAndLeavesItFasterWhenReleasedInEitherOrder) {
+  const BrakedBumpCase& c = GetParam();
+  auto [behind, ahead] = Start2(2, 0.5f, c.behindSlot, c.aheadSlot, c.behindBraked);
   ahead->CarTapped(false);
-  RunUntilTouch(*behind);
-  EXPECT_NEAR(ahead->body->velocity().y, 0, 1e-4f);
-  EXPECT_NEAR(ahead->savedVelocity.y, 2 * 1.1f, 1e-4f);
-  EXPECT_NEAR(behind->body->velocity().y, 0.5f + 0.1f, 1e-4f) << "the braked one's saved velocity, unscaled";
+  if (c.behindBraked) behind->CarTapped(false);
+  const engine::Vec2 aheadSaved = ahead->savedVelocity;
+  ASSERT_TRUE(RunUntil([&] { return ahead->savedVelocity != aheadSaved; }, 3)) << "they never touched";
+  EXPECT_NEAR(behind->body->velocity().y, c.behindVelocity, 1e-4f);
+  EXPECT_NEAR(behind->savedVelocity.y, c.behindSaved, 1e-4f);
+  EXPECT_NEAR(ahead->body->velocity().y, c.aheadVelocity, 1e-4f);
+  EXPECT_NEAR(ahead->savedVelocity.y, c.aheadSaved, 1e-4f);
   EXPECT_FALSE(behind->crashed || ahead->crashed);
 }
+
+// A driving one takes the braked one's saved velocity unscaled, and the lane gives it its 0.1 of this frame.
+INSTANTIATE_TEST_SUITE_P(
+    Orders, BrakedBump,
+    ::testing::Values(BrakedBumpCase{"AheadBraked", 0, 1, false, 0.5f + 0.1f, 2, 0, 2 * 1.1f},
+                      BrakedBumpCase{"AheadBrakedSlotsSwapped", 1, 0, false, 0.5f + 0.1f, 2, 0, 2 * 1.1f},
+                      BrakedBumpCase{"BothBraked", 0, 1, true, 0, 0.5f * 1.1f, 0, 2 * 1.1f},
+                      BrakedBumpCase{"BothBrakedSlotsSwapped", 1, 0, true, 0, 0.5f * 1.1f, 0, 2 * 1.1f}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Bump, RunningIntoACrashedVehicleOfTheSameStreamCrashes) {
   auto [behind, ahead] = Start2(2, 0.5f);
