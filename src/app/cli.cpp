@@ -24,6 +24,9 @@ constexpr const char* kHelp =
     "  --autoplay            a bot plays: it taps vehicles as a returning player would\n"
     "  --board ID            play on board ID instead of the current level's\n"
     "  --level N             move the saved progress to level index N (0 is the first) and play it\n"
+    "  --video available|none\n"
+    "                        whether a rewarded video is ready to show (default: the setting\n"
+    "                        rewardedVideoAvailable)\n"
     "  --demo                show the toolkit's demo screen (and the first-play opening)\n"
     "  --help                show this text\n";
 
@@ -82,6 +85,11 @@ std::variant<Options, Help, UsageError> ParseCommandLine(const std::vector<std::
          return true;
        }},
       {"--lang", [&](const std::string& v) { options.language = v; return !v.empty(); }},
+      {"--video", [&](const std::string& v) {
+         if (v != "available" && v != "none") return false;
+         options.videoAvailable = v == "available";
+         return true;
+       }},
   };
   const std::map<std::string, bool*> flags = {
       {"--headless", &options.headless}, {"--autoplay", &options.autoplay}, {"--demo", &options.demo}};

@@ -29,6 +29,7 @@ struct Options {
   bool demo = false;            // the toolkit's demo screen instead of play
   std::optional<int> board;     // the board id to play on instead of the level's
   std::optional<int> level;     // the level index the saved progress jumps to first
+  std::optional<bool> videoAvailable;  // over the setting: whether a rewarded video is ready
 };
 
 struct Help {

@@ -28,6 +28,7 @@ nlohmann::json RunReport::ToJson() const {
       {"seed", seed},
       {"updateMicros", update.Summary()},
       {"renderMicros", render.Summary()},
+      {"analyticsEvents", analyticsEvents},
   };
   out.update(game);
   return out;

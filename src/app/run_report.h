@@ -24,6 +24,8 @@ struct RunReport {
   double gameSeconds = 0;
   std::uint64_t seed = 0;
   CostSamples update, render;
+  // Events the analytics SDK wrote out.
+  std::uint64_t analyticsEvents = 0;
   // Fields the game adds of its own.
   nlohmann::json game = nlohmann::json::object();
 

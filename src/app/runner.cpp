@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/canvas.h"
+#include "platform/services/analytics.h"
 
 namespace app {
 namespace {
@@ -76,6 +77,9 @@ int Run(const Options& options, Game& game) {
     backend->Pace(engine.clock().targetFrameRate);
   }
   game.OnQuit();
+  // The events the game sent last must be in the file before the run counts them.
+  platform::analytics().Flush();
+  report.analyticsEvents = platform::analytics().eventsWritten();
 
   int status = 0;
   if (!options.screenshot.empty() && !backend->SaveScreenshot(options.screenshot)) {

@@ -38,7 +38,10 @@ void JumpSavedLevel(int level) {
 }  // namespace
 
 PlaySetup SetupFrom(const Options& options) {
-  return {.board = options.board, .level = options.level, .demo = options.demo};
+  return {.board = options.board,
+          .level = options.level,
+          .demo = options.demo,
+          .videoAvailable = options.videoAvailable};
 }
 
 void ZoomtownGame::Boot(engine::Engine& engine) {
@@ -46,7 +49,10 @@ void ZoomtownGame::Boot(engine::Engine& engine) {
   ResetForNewGame();
   DataManager::SetDataFolder(dataDir_);
   const auto dataFolder = DataManager::DataFolder();
-  ApplySettings(platform::LoadSettings(engine.resources().root(), dataFolder ? *dataFolder : ""));
+  platform::Settings settings =
+      platform::LoadSettings(engine.resources().root(), dataFolder ? *dataFolder : "");
+  if (setup_.videoAvailable) settings.rewardedVideoAvailable = *setup_.videoAvailable;
+  ApplySettings(settings);
   if (setup_.level) JumpSavedLevel(*setup_.level);
   engine.scenes().Register(0, "Loader", BuildLoaderScene);
   engine.scenes().Register(1, "Game", [this](engine::Scene& scene) {

@@ -17,6 +17,7 @@ struct PlaySetup {
   std::optional<int> level;  // the saved progress moves to this level index first
   // The toolkit's demo screen over the first-play opening, instead of play.
   bool demo = false;
+  std::optional<bool> videoAvailable;  // over the setting rewardedVideoAvailable
 };
 PlaySetup SetupFrom(const Options& options);
 

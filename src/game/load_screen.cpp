@@ -1,7 +1,11 @@
 #include "game/load_screen.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/resources/sprite_size.h"
 
 void LoadScreen::AsynchronousLoad(int scene) {
   scene_ = scene;
@@ -24,14 +28,23 @@ void LoadScreen::Update() {
         step_ = Step::Finished;
       } else if (ao->progress == 0.9f) {
         // The engine's value for a scene that is loaded and waits for activation.
+        if (pictures) toRead_ = pictures(engine().resources());
         Invoke<&LoadScreen::LoadScene>(0.2);
         step_ = Step::Finished;
       }
       break;
-    case Step::Idle:
-    case Step::Finished:
-      break;
+    case Step::Finished: ReadPictures((toRead_.size() + kReadingFrames - 1) / kReadingFrames); break;
+    case Step::Idle: break;
   }
 }
 
-void LoadScreen::LoadScene() { ao->allowSceneActivation = true; }
+void LoadScreen::LoadScene() {
+  ReadPictures(toRead_.size());
+  ao->allowSceneActivation = true;
+}
+
+void LoadScreen::ReadPictures(std::size_t count) {
+  count = std::min(count, toRead_.size() - read_);
+  engine::ReadSpritesAhead(engine().resources(), std::span(toRead_).subspan(read_, count));
+  read_ += count;
+}

@@ -8,6 +8,7 @@
 #include "platform/services/analytics.h"
 #include "platform/services/remote_variables.h"
 #include "progression/cars.h"
+#include "services/is.h"
 #include "state/gv.h"
 #include "ui/display/button_controller.h"
 
@@ -17,6 +18,7 @@ void ResetForNewGame() {
   platform::remote_variables::Reset();
   platform::analytics().Reset();
   platform::advertising().Reset();
+  IS::ResetForNewGame();
   pd::Bind(nullptr);
   pd::saveData() = SaveData{};  // the one pd keeps for runs without a controller
   ButtonController::registered = nullptr;

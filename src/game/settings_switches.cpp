@@ -4,6 +4,7 @@
 #include "platform/services/advertising.h"
 #include "platform/services/analytics.h"
 #include "platform/services/remote_variables.h"
+#include "services/is.h"
 
 void ApplySettings(const platform::Settings& settings) {
   gv::debugActive = settings.debugActive;
@@ -11,4 +12,7 @@ void ApplySettings(const platform::Settings& settings) {
   platform::remote_variables::UseFile(settings.remoteVariablesFile);
   platform::analytics().SetAvailable(settings.analyticsService);
   platform::advertising().SetAvailable(settings.advertisingService);
+  platform::advertising().SetHasVideos(settings.rewardedVideoAvailable);
+  platform::advertising().SetVideoSeconds(settings.rewardedVideoSeconds);
+  IS::APP_KEY = settings.rewardedVideoKey;
 }

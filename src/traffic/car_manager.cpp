@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "state/gv.h"
 #include "persistence/pd.h"
+#include "services/ga.h"
 #include "traffic/board_base.h"
 #include "traffic/car.h"
 #include "ui/util/util.h"
@@ -78,7 +79,7 @@ void CarManager::KillFX() {
 
 void CarManager::Begin() {
   if (pd::saveData().firstOpen) tutorialCarState = 0;
-  // Waiting for analytics events: GA.LogLevelStart(Core.activeBoard.boardID).
+  GA::LogLevelStart(activeBoard->boardID);
   AllowCollisionTrigger();
   SendCar();
 }

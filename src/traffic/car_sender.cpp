@@ -76,8 +76,7 @@ engine::GameObject& BuildCarSender(engine::Scene& scene, engine::GameObject* par
   car.CloseCollider = &close;
   car.bodyShape = &shape;
   car.renderer = &picture;
-  car.flashOverlay = &MakeFlashOverlay(root);
-  car.flashOverlay->sortingOrder = kValues.sortingOrder;
+  car.flashOverlay = &MakeFlashOverlay(picture);
   engine::AudioSource& crash = root.AddComponent<engine::AudioSource>();
   crash.SetClip(kValues.crashClip);
   car.crashSound = &crash;

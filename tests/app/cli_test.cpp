@@ -98,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--data-dir", ""}, "--data-dir"}, BadLine{{"--frames", "10", "--x"}, "--x"},
                       BadLine{{"--board"}, "--board"}, BadLine{{"--board", "-3"}, "-3"},
                       BadLine{{"--board", "ten"}, "ten"}, BadLine{{"--level", "-1"}, "-1"},
-                      BadLine{{"--level", "2x"}, "2x"}, BadLine{{"--autoplay", "1"}, "1"}));
+                      BadLine{{"--level", "2x"}, "2x"}, BadLine{{"--autoplay", "1"}, "1"},
+                      BadLine{{"--video"}, "--video"}, BadLine{{"--video", "yes"}, "yes"},
+                      BadLine{{"--video", "None"}, "None"}, BadLine{{"--video", ""}, "--video"}));
 
 }  // namespace
 
@@ -117,4 +119,13 @@ TEST(CliTest, AutoplayAndBoardChooseHowTheRunIsPlayed) {
   EXPECT_TRUE(options.autoplay);
   EXPECT_EQ(options.board, 12);
   EXPECT_EQ(options.level, 0);
+}
+
+TEST(CliTest, VideoSaysWhetherARewardedVideoIsReady) {
+  EXPECT_FALSE(Parsed({}).videoAvailable.has_value());
+  EXPECT_EQ(Parsed({"--video", "available"}).videoAvailable, true);
+  EXPECT_EQ(Parsed({"--video", "none"}).videoAvailable, false);
+  EXPECT_EQ(Parsed({"--video", "none", "--video", "available"}).videoAvailable, true);
+  const auto help = app::ParseCommandLine({"--help"});
+  EXPECT_NE(std::get<app::Help>(help).text.find("--video available|none"), std::string::npos);
 }

@@ -4,9 +4,10 @@
 
 #include <memory>
 
-#include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/scene/game_object.h"
 #include "game/core/core.h"
+#include "game/results/level_one_complete.h"
 #include "persistence/pd.h"
 #include "progression/meter_manager.h"
 #include "state/gv.h"
@@ -23,15 +24,16 @@ TEST(LevelGoal, AFullMeterSlowsTheTrafficAndCompletesTheLevelOneAndAHalfSecondsL
   ASSERT_NE(core, nullptr);
   ASSERT_TRUE(core->carManager->IsInvoking<&CarManager::SendCar>());
 
-  engine::log::Capture capture;
+  // The first level completes with its own celebration.
+  const engine::GameObject& celebration = core->levelOneComplete->gameObject();
   gv::score = gv::GetPointsRequired();
   core->meterManager->UpdateMeter();
   EXPECT_TRUE(gv::levelIsComplete);
   EXPECT_FALSE(core->carManager->IsInvoking<&CarManager::SendCar>()) << "the sends go on";
   for (int frame = 0; frame < 87; ++frame) engine->Step({});
-  EXPECT_EQ(capture.Count("level complete"), 0) << "completed before 1.5 s";
+  EXPECT_FALSE(celebration.activeInHierarchy()) << "completed before 1.5 s";
   for (int frame = 0; frame < 6; ++frame) engine->Step({});
-  EXPECT_EQ(capture.Count("level complete"), 1);
+  EXPECT_TRUE(celebration.activeInHierarchy());
   engine.reset();
   pd::Bind(nullptr);
 }

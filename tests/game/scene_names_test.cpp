@@ -14,6 +14,7 @@
 #include "engine/scene/graphic.h"
 #include "engine/scene/scene.h"
 #include "game/core/core.h"
+#include "game/scene/complete_popup_screen.h"
 #include "game/scene/continue_screen.h"
 #include "game/scene/enjoying_screen.h"
 #include "game/scene/game_over_screen.h"
@@ -22,6 +23,7 @@
 #include "game/scene/help_screen.h"
 #include "game/scene/language_popup_screen.h"
 #include "game/scene/overlay_screen.h"
+#include "game/scene/tolls_popup_screen.h"
 #include "game/scene/tutorial_screen.h"
 #include "localization/language_popup.h"
 #include "persistence/pd.h"
@@ -42,6 +44,8 @@ const ScreenNames kScreenNames[] = {
     {"HelpPopup", [](const GameScreens& s) { return s.HelpPopup; }, help_screen::kLookedUp},
     {"ContinuePopup", [](const GameScreens& s) { return s.ContinuePopup; }, continue_screen::kLookedUp},
     {"gameOver", [](const GameScreens& s) { return s.gameOver; }, game_over_screen::kLookedUp},
+    {"CompleteScreen", [](const GameScreens& s) { return s.CompleteScreen; }, complete_popup_screen::kLookedUp},
+    {"TollsScreen", [](const GameScreens& s) { return s.TollsScreen; }, tolls_popup_screen::kLookedUp},
     {"EnjoyingPopup", [](const GameScreens& s) { return s.EnjoyingPopup; }, enjoying_screen::kLookedUp},
     {"tutorial0", [](const GameScreens& s) { return s.tutorial0; }, tutorial_screen::kLookedUpInStage0},
     {"tutorial1", [](const GameScreens& s) { return s.tutorial1; }, tutorial_screen::kLookedUpInStage1},
@@ -63,6 +67,12 @@ constexpr Field kFields[] = {
     {"HelpPopup", Read<&GameScreens::HelpPopup>},
     {"ContinuePopup", Read<&GameScreens::ContinuePopup>},
     {"gameOver", Read<&GameScreens::gameOver>},
+    {"gameOverRef", Read<&GameScreens::gameOverRef>},
+    {"completePopup", Read<&GameScreens::completePopup>},
+    {"levelOneComplete", Read<&GameScreens::levelOneComplete>},
+    {"tollsPopup", Read<&GameScreens::tollsPopup>},
+    {"CompleteScreen", Read<&GameScreens::CompleteScreen>},
+    {"TollsScreen", Read<&GameScreens::TollsScreen>},
     {"EnjoyingPopup", Read<&GameScreens::EnjoyingPopup>},
     {"EnjoyingYes", Read<&GameScreens::EnjoyingYes>},
     {"EnjoyingNo", Read<&GameScreens::EnjoyingNo>},

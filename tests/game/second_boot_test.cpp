@@ -18,6 +18,7 @@
 #include "platform/services/analytics.h"
 #include "platform/services/remote_variables.h"
 #include "progression/cars.h"
+#include "services/is.h"
 #include "state/gv.h"
 #include "support/game_launch.h"
 #include "support/temp_folder.h"
@@ -82,6 +83,10 @@ const Leftover kLeftovers[] = {
      }},
     {"AdvertisingConsent", [](const FirstGame&) { platform::advertising().SetConsent(false); },
      [](engine::Engine&, const FirstGame&) { return !platform::advertising().consent(); }},
+    {"TheRewardedVideoKeyOfAnotherSetting", [](const FirstGame&) { IS::APP_KEY = "9f8e7d6c"; },
+     [](engine::Engine&, const FirstGame&) { return IS::APP_KEY != platform::Settings{}.rewardedVideoKey; }},
+    {"ARewardedVideoOnShow", [](const FirstGame& first) { first.core.ISRef->ShowReward(); },
+     [](engine::Engine&, const FirstGame&) { return platform::advertising().videoShowing(); }},
     {"TheSizeOfASpriteWhoseFileChanged",
      [](const FirstGame& first) {
        const engine::Resources& resources = first.core.engine().resources();

@@ -143,6 +143,8 @@ TEST(BoardRules, BrokenBoardsAreRefusedNamingFileObjectAndRule) {
       {"isometric map", [](json& b) { b["orientation"] = "isometric"; }, "map: the map must be orthogonal"},
       {"tile object without its image", [](json& b) { b["layers"][1]["objects"][2]["gid"] = 7; },
        "object 5 \"line0\": the tile object's image is not in the map's tileset"},
+      {"background colour by name", [](json& b) { b["backgroundcolor"] = "green"; },
+       "map: backgroundcolor must be a colour, #RRGGBB or #AARRGGBB"},
   };
   for (const BrokenCase& c : cases) {
     json board = GoodBoard();
@@ -182,6 +184,24 @@ TEST(BoardParser, MalformedFilesAreRefusedWithoutFault) {
     EXPECT_FALSE(check.map.has_value()) << message;
     EXPECT_NE(Messages(check).find(message), std::string::npos) << "gave:\n" << Messages(check);
   }
+}
+
+TEST(BoardParser, ReadsTiledsBackgroundColourWithOrWithoutAlpha) {
+  struct ColourCase {
+    const char* text;
+    engine::Color expected;
+  };
+  const ColourCase cases[] = {{"#74c25a", {0x74 / 255.0f, 0xc2 / 255.0f, 0x5a / 255.0f, 1}},
+                              {"#8074C25A", {0x74 / 255.0f, 0xc2 / 255.0f, 0x5a / 255.0f, 0x80 / 255.0f}}};
+  for (const ColourCase& c : cases) {
+    json board = GoodBoard();
+    board["backgroundcolor"] = c.text;
+    const BoardCheck check = CheckBoardText(board.dump(), "board_5.tmj", {});
+    ASSERT_TRUE(check.map.has_value()) << c.text << ":\n" << Messages(check);
+    ASSERT_TRUE(check.map->backgroundColor.has_value()) << c.text;
+    EXPECT_EQ(*check.map->backgroundColor, c.expected) << c.text;
+  }
+  EXPECT_FALSE(CheckBoardText(GoodBoard().dump(), "board_5.tmj", {}).map->backgroundColor.has_value());
 }
 
 class CommittedBoards : public ::testing::Test {

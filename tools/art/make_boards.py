@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from board_layouts import BOARDS, LANE_WIDTH, PLAY_ORDER, RAIL_HALF_WIDTH, TRACK_GAP  # noqa: E402
+from make_roads import STYLES  # noqa: E402
 
 W, H, PPU, TILE = 540, 960, 100, 20
 OUT = os.path.join(os.path.dirname(__file__), '..', '..', 'assets', 'boards')
@@ -211,6 +212,8 @@ def build(board_id, board):
               layer(4, 'lanes', lanes), layer(5, 'hazards', hazards), layer(6, 'signs', signs)]
     return {'compressionlevel': -1, 'height': H // TILE, 'width': W // TILE, 'tileheight': TILE, 'tilewidth': TILE,
             'infinite': False, 'orientation': 'orthogonal', 'renderorder': 'right-down', 'type': 'map',
+            # The ground the game draws past the board's edges.
+            'backgroundcolor': STYLES[board['style']]['ground'],
             'version': '1.10', 'tiledversion': '1.10.2', 'nextlayerid': 7, 'nextobjectid': m.next_id,
             'properties': props, 'layers': layers,
             'tilesets': [{'firstgid': 1, 'name': 'board_sprites', 'columns': 0, 'margin': 0, 'spacing': 0,

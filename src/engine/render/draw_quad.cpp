@@ -68,4 +68,21 @@ void DrawQuad(SDL_Renderer* renderer, const Texture& image, const Affine2& toPix
   SDL_RenderCopyExF(renderer, texture, nullptr, &at, degrees, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
+bool FillUpright(SDL_Renderer* renderer, const Affine2& toPixels, Vec2 min, Vec2 max, Color color) {
+  // Pixels are y down: the rectangle's top-left corner is (min.x, max.y).
+  const Vec2 topLeft = toPixels.Apply({min.x, max.y}), low = toPixels.Apply(min), high = toPixels.Apply(max);
+  const bool upright = low.x == topLeft.x && high.y == topLeft.y && high.x > topLeft.x && low.y > topLeft.y;
+  if (!upright) return false;
+  const SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+  if (tint.a == 0) return true;
+  // Rounded as DrawQuad rounds an upright texture: the same pixels.
+  const SDL_Rect at{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
+                    static_cast<int>(std::lround(high.x - topLeft.x)),
+                    static_cast<int>(std::lround(low.y - topLeft.y))};
+  SDL_SetRenderDrawBlendMode(renderer, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, tint.r, tint.g, tint.b, tint.a);
+  SDL_RenderFillRect(renderer, &at);
+  return true;
+}
+
 }  // namespace engine

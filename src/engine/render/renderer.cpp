@@ -38,7 +38,11 @@ void SetDrawColor(SDL_Renderer* renderer, Color color) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target, const Resources& resources)
-    : target_(target), fonts_(resources), sprites_(target, resources), texts_(target, fonts_) {}
+    : target_(target),
+      fonts_(resources),
+      sprites_(target, resources),
+      silhouettes_(target),
+      texts_(target, fonts_) {}
 
 void Renderer::Draw(const Scene& scene) {
   int width = 0, height = 0;
@@ -94,7 +98,14 @@ void Renderer::DrawImage(const Image& image, const Affine2& toPixels, const Rect
   const Vec2 half = texture->size * (Image::kUnitsPerPixel / 2);
   const Vec2 min = rect ? rect->rectMin() : half * -1.0f;
   const Vec2 max = rect ? rect->rectMax() : half;
-  DrawQuad(target_, *texture, toPixels, min, max, image.color, image.flipX);
+  const bool plain = image.sprite.empty() && image.flash <= 0;
+  if (plain && FillUpright(target_, toPixels, min, max, image.color)) return;
+  const float flash = std::clamp(image.flash, 0.0f, 1.0f);
+  // At full flash the picture is all silhouette: drawn beneath, its half-clear edges would show through.
+  if (flash < 1) DrawQuad(target_, *texture, toPixels, min, max, image.color, image.flipX);
+  if (flash <= 0) return;
+  if (const Texture* white = silhouettes_.Get(image.sprite, *texture))
+    DrawQuad(target_, *white, toPixels, min, max, {1, 1, 1, image.color.a * flash}, image.flipX);
 }
 
 void Renderer::DrawText(const Text& text, const Affine2& toPixels, const RectTransform* rect) {

@@ -3,6 +3,7 @@
 // output (black bars, the frame in the camera's background colour, black
 // without a camera), then every drawable of the scene's DrawList back to front.
 #include "engine/render/fonts.h"
+#include "engine/render/silhouette_cache.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/render/text_cache.h"
 #include "engine/render/viewport.h"
@@ -29,6 +30,7 @@ class Renderer {
   const Viewport& viewport() const { return viewport_; }
   FontLibrary& fonts() { return fonts_; }
   const TextCache& texts() const { return texts_; }
+  const SpriteCache& sprites() const { return sprites_; }
 
  private:
   void DrawImage(const Image& image, const Affine2& toPixels, const RectTransform* rect);
@@ -39,6 +41,7 @@ class Renderer {
   SDL_Renderer* target_;
   FontLibrary fonts_;
   SpriteCache sprites_;
+  SilhouetteCache silhouettes_;
   TextCache texts_;
   Viewport viewport_;
   DrawList list_;

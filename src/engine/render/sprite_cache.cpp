@@ -1,10 +1,5 @@
 #include "engine/render/sprite_cache.h"
 
-#include <SDL_image.h>
-
-#include "engine/core/log.h"
-#include "engine/resources/resources.h"
-
 namespace engine {
 namespace {
 
@@ -17,18 +12,20 @@ Texture MakeWhite(SDL_Renderer* renderer) {
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, const Resources& resources)
-    : renderer_(renderer), resources_(resources), white_(MakeWhite(renderer)) {}
+    : SpriteSink(resources), renderer_(renderer), white_(MakeWhite(renderer)) {}
 
 const Texture* SpriteCache::Get(std::string_view name) {
   auto it = textures_.find(name);
   if (it == textures_.end()) {
-    const std::string path = resources_.Path(name).string();
-    Texture texture;
-    if (SdlPtr<SDL_Surface> surface{IMG_Load(path.c_str())}) texture = UploadTexture(renderer_, *surface);
-    else log::Error("cannot read sprite \"" + std::string(name) + "\" from " + path + ": " + IMG_GetError());
-    it = textures_.emplace(std::string(name), std::move(texture)).first;
+    ++misses_;
+    ReadSprite(resources(), name);  // hands the picture to Take
+    it = textures_.find(name);
   }
   return it->second.handle ? &it->second : nullptr;
+}
+
+void SpriteCache::Take(std::string_view name, SDL_Surface* pixels) {
+  textures_.emplace(std::string(name), pixels ? UploadTexture(renderer_, *pixels) : Texture{});
 }
 
 }  // namespace engine

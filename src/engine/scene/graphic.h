@@ -25,6 +25,9 @@ class Image : public Graphic {
   static constexpr float kUnitsPerPixel = 0.005f;
   std::string sprite;
   bool flipX = false;
+  // How far the picture is blended toward white, its alpha kept: 0 draws it
+  // as it is, 1 as a white silhouette of itself (a hit flash).
+  float flash = 0;
 };
 
 enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };

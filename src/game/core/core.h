@@ -3,9 +3,15 @@
 // core_startup.cpp (the start-up sequence), core_hooks.cpp (per-frame,
 // pause, focus and quit), core_commands.cpp (what buttons report),
 // core_language.cpp (texts and pictures that follow the language),
-// core_run.cpp (the end of a run and the retry), core_level.cpp (a completed
-// level), core_feedback.cpp (what a crossing shows), core_music.cpp (the
-// music's fades), core_events.cpp (what the traffic and the meter report).
+// core_run.cpp (the crash and the retry), core_continue.cpp (the continue
+// offer), core_collect.cpp (the cash collect), core_game_over.cpp (the
+// game-over screen), core_level.cpp (a completed level), core_reward.cpp
+// (what a rewarded video gives), core_enjoying.cpp (the "enjoying" question
+// and the rate prompt), core_help.cpp (the help popup), core_feedback.cpp
+// (what a crossing shows), core_music.cpp (the music's fades),
+// core_black_fade.cpp (the black fades), core_events.cpp (what the traffic
+// and the meter report), core_result_events.cpp (what the result screens ask
+// and report).
 #include <span>
 #include <string_view>
 #include <vector>
@@ -14,11 +20,13 @@
 #include "engine/scene/graphic.h"
 #include "engine/tween/tween.h"
 #include "game/fb_ref.h"
+#include "game/results/result_listener.h"
 #include "game/scene/game_screens.h"
 #include "localization/language_popup.h"
 #include "persistence/data_manager.h"
 #include "persistence/save_data.h"
 #include "progression/meter_listener.h"
+#include "services/reward_listener.h"
 #include "traffic/traffic_listener.h"
 #include "ui/display/base_button.h"
 #include "ui/display/button_controller.h"
@@ -26,6 +34,7 @@
 class BoardBase;
 class CamShakeSimple;
 class CarManager;
+class IS;
 class MeterManager;
 
 // The screens it drives come from GameScreens, which the scene builders fill.
@@ -33,11 +42,14 @@ class Core : public engine::Component,
              public GameScreens,
              public ButtonController,
              public TrafficListener,
-             public MeterListener {
+             public MeterListener,
+             public ResultListener,
+             public RewardListener {
  public:
   // The player record, owned here and reached by everybody through pd.
   SaveData saveData;
   FBRef* tuningRef = nullptr;
+  IS* ISRef = nullptr;  // the rewarded videos; created at start-up
 
   engine::Tween audioID;  // the music fade that runs now
 
@@ -84,16 +96,42 @@ class Core : public engine::Component,
   void CloseLanguagePopup(std::string_view type, BaseButton& button);
   void PickLanguage(std::string_view type, BaseButton& button);
 
-  // Run lifecycle (core_run.cpp).
+  // Run lifecycle: the crash and the retry (core_run.cpp).
   void GameEnd();
-  // The meter is full (core_level.cpp).
-  void LevelCompleted();
   void PostRetry();
   void ContinueRetry();
+  // The continue offer (core_continue.cpp).
+  void DecideContinue();
+  void ShowContinue();
+  void PostContinue(bool fromHearts);
+  // The collect (core_collect.cpp).
+  void ShowCollectDelayed();
+  // The game-over screen (core_game_over.cpp).
+  void ShowGameOver();
+  // The meter is full (core_level.cpp).
+  void LevelCompleted();
+  void DoneLevelOneComplete();
+  // The collect's multiplied reward (core_reward.cpp).
+  void GiveReward();
 
   // Music (core_music.cpp).
   void ToggleMusic(bool _state, float spd);
   void RestartMusic();
+  // Black fades (core_black_fade.cpp).
+  void FadeBlack(double onSpeed, double onDelay);
+  void TryFadeOut();
+  void ForceFadeOff();
+
+  // The help popup (core_help.cpp).
+  void ToggleHelp();
+
+  // The "enjoying" question and the rate prompt (core_enjoying.cpp).
+  void CheckEnjoying();
+  void OpenEnjoying();
+  void ShowEnjoyButtons();
+  void CloseEnjoying();
+  void CheckAskRate();
+  void AskRate();
 
   // Score feedback (core_feedback.cpp).
   void FlashScore();
@@ -118,6 +156,10 @@ class Core : public engine::Component,
   };
   static const std::span<const Command> kPlayCommands;  // core_commands.cpp
   static const std::span<const Command> kRunCommands;  // core_run.cpp
+  static const std::span<const Command> kContinueCommands;  // core_continue.cpp
+  static const std::span<const Command> kCollectCommands;  // core_collect.cpp
+  static const std::span<const Command> kHelpCommands;  // core_help.cpp
+  static const std::span<const Command> kEnjoyingCommands;  // core_enjoying.cpp
   static const std::span<const Command> kLanguageCommands;  // core_language.cpp
   // A type that no row names is ignored.
   void ButtonClick(const std::string& _type, BaseButton& _ref) override;
@@ -125,6 +167,20 @@ class Core : public engine::Component,
   void TapVehicle(std::string_view type, BaseButton& vehicle);
   // The run commands (rows of kRunCommands).
   void Retry(std::string_view type, BaseButton& button);
+  void TollsContinue(std::string_view type, BaseButton& button);
+  // The continue commands (rows of kContinueCommands).
+  void HeartContinue(std::string_view type, BaseButton& button);
+  void VideoContinue(std::string_view type, BaseButton& button);
+  // The collect commands (rows of kCollectCommands).
+  void CollectOnce(std::string_view type, BaseButton& button);
+  void CollectDouble(std::string_view type, BaseButton& button);
+  void RewardGameOver(std::string_view type, BaseButton& button);
+  void NoThanks(std::string_view type, BaseButton& button);
+  // The help commands (rows of kHelpCommands).
+  void OpenHelp(std::string_view type, BaseButton& button);
+  void CloseHelp(std::string_view type, BaseButton& button);
+  // The answers to the "enjoying" question (rows of kEnjoyingCommands).
+  void AnswerEnjoying(std::string_view type, BaseButton& button);
 
   // What the traffic reports (core_events.cpp).
   void BoardReady(BoardBase& board) override;
@@ -142,7 +198,18 @@ class Core : public engine::Component,
   void GoalReached() override;
   bool GameOverShown() const override;
 
+  // What the rewarded videos report (core_reward.cpp).
+  void RewardVideoShowing() override;
+  void ContinueRewarded() override;
+  void CollectRewarded() override;
+
+  // What the result screens ask and report (core_result_events.cpp).
+  bool CollectVideoAvailable() const override;
+  bool EnjoyingPromptShown() const override;
+  void LevelCompleteShown(int level, int cash) override;
+  void CashPaid(int jackpot) override;
+
  private:
-  // Stands in for the continue offer and the collect until the run lifecycle is in the game.
-  void OfferRetry();
+  // A rewarded video is ready and the phone is online (core_continue.cpp).
+  bool VideoOffered() const;
 };

@@ -16,7 +16,9 @@ const std::span<const Core::Command> Core::kPlayCommands = kPlayRows;
 
 void Core::ButtonClick(const std::string& _type, BaseButton& _ref) {
   // The screens still to come add their tables here.
-  for (const std::span<const Command> table : {kPlayCommands, kRunCommands, kLanguageCommands})
+  for (const std::span<const Command> table :
+       {kPlayCommands, kRunCommands, kContinueCommands, kCollectCommands, kHelpCommands, kEnjoyingCommands,
+        kLanguageCommands})
     for (const Command& command : table)
       if (command.type == _type) {
         (this->*command.run)(_type, _ref);

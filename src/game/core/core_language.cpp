@@ -3,10 +3,12 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "game/core/core.h"
+#include "game/scene/complete_popup_screen.h"
 #include "game/scene/continue_screen.h"
 #include "game/scene/enjoying_screen.h"
 #include "game/scene/game_over_screen.h"
 #include "game/scene/help_screen.h"
+#include "game/scene/tolls_popup_screen.h"
 #include "game/scene/tutorial_screen.h"
 #include "game/set_language.h"
 #include "state/gv.h"
@@ -32,8 +34,18 @@ constexpr Core::FixedText kFixedTextRows[] = {
     {&Core::HelpPopup, help_screen::kHelpTitle, "howToPlay", ""},
     {&Core::HelpPopup, help_screen::kHelp0, "tapToStop", ""},
     {&Core::HelpPopup, help_screen::kHelp1, "dontCrash", ""},
-    {&Core::gameOver, game_over_screen::kCashTxt, "cash", ""},
+    {&Core::TollsScreen, tolls_popup_screen::kTolls0Path, "mayorNeedsCash", ""},
+    {&Core::TollsScreen, tolls_popup_screen::kTolls1Path, "collectCash", ""},
+    {&Core::TollsScreen, tolls_popup_screen::kContinueTxtPath, "continue", ""},
+    {&Core::CompleteScreen, complete_popup_screen::kX1TxtPath, "collectNum", "x1"},
+    {&Core::CompleteScreen, complete_popup_screen::kX2TxtPath, "collectNum2", "x2"},
+    {&Core::CompleteScreen, complete_popup_screen::kMayorTxtPath, "mayor", ""},
+    {&Core::CompleteScreen, complete_popup_screen::kNiceJobPath, "niceJob", ""},
+    {&Core::CompleteScreen, complete_popup_screen::kTxtCollectedPath, "collected", ""},
+    {&Core::gameOver, game_over_screen::kCashTxtPath, "cash", ""},
     {&Core::gameOver, game_over_screen::kPlayTxtPath, "play", ""},
+    {&Core::gameOver, game_over_screen::kNewLabelPath, "new", ""},
+    {&Core::gameOver, game_over_screen::kJackpotTxtPath, "jackPot", ""},
 };
 
 // The popup's own buttons, then one button per language.

@@ -1,42 +1,59 @@
-// The end of a run by a crash, and the retry that starts the next run. The
-// continue offer, the collect and the game-over screen's content come with
-// the run lifecycle; until then the game-over screen only offers the retry.
+// The end of a run by a crash, and the retry that starts the next run.
 #include "engine/scene/game_object.h"
 #include "game/core/core.h"
+#include "game/results/game_over.h"
+#include "game/results/tolls_popup.h"
+#include "services/ga.h"
 #include "state/gv.h"
 #include "traffic/cam_shake_simple.h"
 #include "traffic/car_manager.h"
+#include "ui/tween/t.h"
+#include "ui/util/util.h"
 
 namespace {
-constexpr double kCrashToOfferSeconds = 2;
+constexpr double kCrashToDecisionSeconds = 2;
 constexpr float kCrashFadeSeconds = 4;
+constexpr int kTollsLevel = 1;  // the tolls popup comes before the second level's first run
 
 constexpr Core::Command kRunRows[] = {
     {"retry", &Core::Retry},
+    {"tollsContinue", &Core::TollsContinue},
 };
 }  // namespace
 
 const std::span<const Core::Command> Core::kRunCommands = kRunRows;
 
-void Core::Retry(std::string_view, BaseButton&) { PostRetry(); }
+void Core::Retry(std::string_view, BaseButton&) {
+  // Waiting for the garage: the game-over screen's vehicle hint holds the
+  // retry until the garage opens; with no garage to open it would hold it for ever.
+  Util::Vibrate(platform::HapticPattern::Selection);
+  gv::levelSelectActive = -1;
+  PostRetry();
+}
+
+void Core::TollsContinue(std::string_view, BaseButton&) {
+  Util::Vibrate(platform::HapticPattern::Selection);
+  tollsPopup->Close();
+  ContinueRetry();
+}
 
 void Core::GameEnd() {
+  // A second collision of the same crash changes nothing.
   if (gameIsOver) return;
   gameIsOver = true;
   if (MaxOverlay) MaxOverlay->SetActive(false);
   camShake->StartShake();
   ToggleMusic(false, kCrashFadeSeconds);
-  Invoke<&Core::OfferRetry>(kCrashToOfferSeconds);
-}
-
-void Core::OfferRetry() {
-  // Waiting for the run lifecycle: DecideContinue, the continue offer and the collect.
-  if (gameOver) gameOver->SetActive(true);
+  t::delayed([this] { DecideContinue(); }, kCrashToDecisionSeconds);
 }
 
 void Core::PostRetry() {
-  // Waiting for the result screens: the tolls popup on the second level.
-  ContinueRetry();
+  if (saveData.activeLevel == kTollsLevel && !saveData.hasShownTolls) {
+    tollsPopup->Display();
+    if (gameOver) gameOver->SetActive(false);
+  } else {
+    ContinueRetry();
+  }
   RestartMusic();
 }
 
@@ -48,8 +65,11 @@ void Core::ContinueRetry() {
   if (gameOver) gameOver->SetActive(false);
   // Waiting for level select: hide its screen.
   carManager->ResetBoard(false, false, false);
-  // Waiting for analytics events: GA.LogLevelStart and GA.LogReplayLevel with previousLevelPlayed.
+  GA::LogLevelStart(saveData.activeLevel);
   if (BlackOver) BlackOver->SetActive(false);
   if (MaxOverlay) MaxOverlay->SetActive(true);
+  if (saveData.previousLevelPlayed == saveData.activeLevel)
+    GA::LogReplayLevel(static_cast<float>(saveData.activeLevel));
+  saveData.previousLevelPlayed = saveData.activeLevel;
   SetCashLinesActive();
 }

@@ -4,6 +4,9 @@
 #include "engine/scene/canvas.h"
 #include "engine/audio/audio_source.h"
 #include "game/core/core.h"
+#include "game/results/complete_popup.h"
+#include "game/results/game_over.h"
+#include "game/results/level_one_complete.h"
 #include "game/scene/continue_screen.h"
 #include "game/scene/game_over_screen.h"
 #include "game/scene/overlay_screen.h"
@@ -16,6 +19,9 @@
 #include "platform/services/analytics.h"
 #include "progression/cars.h"
 #include "progression/meter_manager.h"
+#include "services/ga.h"
+#include "services/is.h"
+#include "services/video/desktop_video_player.h"
 #include "traffic/board_base.h"
 #include "traffic/cam_shake_simple.h"
 #include "traffic/car_manager.h"
@@ -51,6 +57,9 @@ void Core::Start() {
   ButtonController::registered = this;
   if (carManager) carManager->listener = this;
   if (meterManager) meterManager->listener = this;
+  if (completePopup) completePopup->listener = this;
+  if (levelOneComplete) levelOneComplete->listener = this;
+  if (gameOverRef) gameOverRef->listener = this;
   engine().clock().targetFrameRate = 60;
   engine().clock().vSync = false;
   hasUsedContinue = false;
@@ -73,6 +82,7 @@ void Core::Start() {
 }
 
 void Core::LoadCheckGDPr() {
+  if (const auto folder = DataManager::DataFolder()) platform::analytics().WriteInFolder(*folder);
   if (gv::testGA) {
     platform::analytics().Initialize();
     platform::analytics().DesignEvent("TestGA:Start");
@@ -102,7 +112,7 @@ void Core::LoadComplete() {
     tutorialState = 0;
     // Waiting for the tutorial: TutorialBegin after 2.3 s.
   } else {
-    // Waiting for analytics events: GA.LogLevelStart(activeLevel).
+    GA::LogLevelStart(saveData.activeLevel);
     tutorialState = 4;
   }
   Invoke<&Core::FadeOutLogo>(kLogoShownSeconds);
@@ -119,7 +129,11 @@ void Core::InitServices() {
     tuningRef->debugTxt = debugTxt;
     tuningRef->Setup();
   }
-  // Waiting for rewarded videos: create IS and call its Setup.
+  // The desktop's stand-in SDK plays its videos on a screen of the game's.
+  platform::advertising().SetPlayer(&desktopVideoPlayer());
+  ISRef = &gameObject().AddComponent<IS>();
+  ISRef->listener = this;
+  ISRef->Setup();
 }
 
 void Core::InitStartingGDPRSettings() {

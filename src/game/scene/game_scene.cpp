@@ -9,16 +9,20 @@
 #include "engine/scene/scene.h"
 #include "game/core/core.h"
 #include "game/load_screen.h"
+#include "game/scene/complete_popup_screen.h"
 #include "game/scene/continue_screen.h"
 #include "game/scene/covers_screen.h"
 #include "game/scene/enjoying_screen.h"
+#include "game/scene/game_pictures.h"
 #include "game/scene/game_over_screen.h"
 #include "game/scene/help_screen.h"
 #include "game/scene/language_popup_screen.h"
+#include "game/scene/level_one_complete_screen.h"
 #include "game/scene/overlay_screen.h"
 #include "game/scene/screen_parts.h"
 #include "game/scene/settings_popup_screen.h"
 #include "game/scene/star_meter_screen.h"
+#include "game/scene/tolls_popup_screen.h"
 #include "game/scene/tutorial_screen.h"
 #include "state/gv.h"
 #include "ui/display/fonts.h"
@@ -92,7 +96,10 @@ engine::GameObject& Canvas(engine::Scene& scene, const CanvasValues& values) {
 void BuildLoaderScene(engine::Scene& scene) {
   engine::GameObject& camera = scene.CreateObject(std::string(game_scene::kMainCamera));
   camera.AddComponent<engine::Camera>();
-  camera.AddComponent<LoadScreen>();
+  // Read once the game scene is built, which sets the play order.
+  camera.AddComponent<LoadScreen>().pictures = [](const engine::Resources& resources) {
+    return GamePictures(resources, gv::boards);
+  };
 }
 
 Core& BuildGameScene(engine::Scene& scene) {
@@ -116,7 +123,10 @@ Core& BuildGameScene(engine::Scene& scene) {
   engine::GameObject& popups = Canvas(scene, kGameScene.popups);
   BuildHelpPopup(popups, core);
   BuildContinuePopup(popups, core);
+  BuildCompletePopup(popups, core);
+  BuildLevelOneComplete(popups, core);
   BuildGameOver(popups, core);
+  BuildTollsPopup(popups, core);
   BuildEnjoyingPopup(popups, core);
   BuildTutorial(popups, core);
   BuildLanguagePopup(popups, core);
@@ -126,7 +136,9 @@ Core& BuildGameScene(engine::Scene& scene) {
   // The fixed texts come last: creation order is the frame order.
   AddHelpTexts(core);
   AddContinueTexts(core);
+  AddCompletePopupTexts(core);
   AddGameOverTexts(core);
+  AddTollsPopupTexts(core);
   AddEnjoyingTexts(core);
   AddTutorialTexts(core);
   return core;

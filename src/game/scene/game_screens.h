@@ -8,13 +8,24 @@ class GameObject;
 class Text;
 }  // namespace engine
 class BaseObj;
+class CompletePopup;
+class GameOver;
 class LanguagePopup;
+class LevelOneComplete;
+class TollsPopup;
 
 struct GameScreens {
   engine::GameObject* MaxOverlay = nullptr;  // holds "questionButton"
   engine::GameObject* HelpPopup = nullptr;
   engine::GameObject* ContinuePopup = nullptr;  // holds "tapToContinue"
   engine::GameObject* gameOver = nullptr;  // the game-over screen; holds "retryBtn"
+  GameOver* gameOverRef = nullptr;  // the game-over screen's behaviour
+  CompletePopup* completePopup = nullptr;
+  LevelOneComplete* levelOneComplete = nullptr;
+  TollsPopup* tollsPopup = nullptr;
+  // The result popups' own objects, which hold the texts the controller binds.
+  engine::GameObject* CompleteScreen = nullptr;
+  engine::GameObject* TollsScreen = nullptr;
   engine::GameObject* EnjoyingPopup = nullptr;
   engine::GameObject* EnjoyingYes = nullptr;
   engine::GameObject* EnjoyingNo = nullptr;

@@ -13,7 +13,7 @@ namespace {
 struct OverlayValues {
   const char* canvas = "MaxOverlay";
   int sortingOrder = 10;  // over the star meter, under the popups
-  const char* helpType = "help";
+  const char* helpType = "helpBtn";
   const char* helpSprite = "backBtn";
   double helpX = 2.25;
   double helpY = 4.35;

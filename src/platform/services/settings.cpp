@@ -1,6 +1,7 @@
 #include "platform/services/settings.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/log.h"
@@ -20,6 +21,15 @@ Problem RewardedVideoKey(Settings& settings, const json& value, const std::files
   if (!value.is_string() || !IsRewardedVideoKey(value.get_ref<const std::string&>()))
     return "the rewarded-video key must be 8 lowercase hexadecimal characters";
   settings.rewardedVideoKey = value.get<std::string>();
+  return std::nullopt;
+}
+
+Problem RewardedVideoSeconds(Settings& settings, const json& value, const std::filesystem::path&) {
+  constexpr std::int64_t kFewest = 1, kMost = 60;
+  if (!value.is_number_integer() || value.get<std::int64_t>() < kFewest || value.get<std::int64_t>() > kMost)
+    return "must be a whole number of seconds from " + std::to_string(kFewest) + " to " +
+           std::to_string(kMost);
+  settings.rewardedVideoSeconds = value.get<int>();
   return std::nullopt;
 }
 
@@ -59,6 +69,8 @@ constexpr Field kFields[] = {
     {"termsAddress", Address<&Settings::termsAddress>},
     {"analyticsService", Switch<&Settings::analyticsService>},
     {"advertisingService", Switch<&Settings::advertisingService>},
+    {"rewardedVideoAvailable", Switch<&Settings::rewardedVideoAvailable>},
+    {"rewardedVideoSeconds", RewardedVideoSeconds},
     {"consentRegion", Switch<&Settings::consentRegion>},
     {"debugActive", Switch<&Settings::debugActive>},
     {"testGA", Switch<&Settings::testGA>},

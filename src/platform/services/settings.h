@@ -19,6 +19,10 @@ struct Settings {
   // Whether the stand-in analytics and advertising services work at all.
   bool analyticsService = true;
   bool advertisingService = true;
+  // The stand-in's rewarded videos: whether one is ready, and how long each
+  // runs (whole seconds, 1 to 60).
+  bool rewardedVideoAvailable = true;
+  int rewardedVideoSeconds = 5;
   // Whether the player is in a region where consent must be asked.
   bool consentRegion = true;
   bool debugActive = false;
@@ -33,8 +37,8 @@ struct Settings {
 bool IsRewardedVideoKey(std::string_view key);
 
 // The file's values over base. A broken file (bad JSON, an unknown key, a
-// wrong type, a bad key or address) is refused whole, with a message that
-// names the file, the line and the key and never quotes a value.
+// wrong type, a bad key, address or length) is refused whole, with a message
+// that names the file, the line and the key and never quotes a value.
 Result<Settings> ApplySettingsFile(const Settings& base, const std::filesystem::path& file);
 
 // The built-in defaults, then the assets' file, then the data folder's; a

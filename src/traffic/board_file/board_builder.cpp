@@ -19,6 +19,8 @@ namespace schema = board_schema;
 namespace units = board_units;
 using Properties = std::vector<TiledProperty>;
 
+constexpr float kGroundBoards = 3;  // the ground's width and height in boards, the board in its middle
+
 class Builder {
  public:
   Builder(const TiledMap& map, engine::Scene& scene) : map_(map), scene_(scene) {}
@@ -28,6 +30,7 @@ class Builder {
     const int id = static_cast<int>(schema::NumberOr(properties, "boardID", -1));
     engine::GameObject& root = scene_.CreateObject("board_" + std::to_string(id), parent);
     root.transform().SetLocalPosition({});
+    if (map_.backgroundColor) AddGround(root, *map_.backgroundColor);
     int layerIndex = 0;
     for (const TiledLayer& layer : map_.layers) BuildLayer(root, layer, layerIndex++);
     FillBoard(root.AddComponent<BoardBase>(), id);
@@ -35,6 +38,18 @@ class Builder {
   }
 
  private:
+  // Under the art, the map's background colour reaching a board's width and
+  // height past every edge: far more than a crash's camera shake moves the view.
+  void AddGround(engine::GameObject& root, engine::Color color) {
+    engine::GameObject& ground = scene_.CreateObject("ground", &root);
+    const engine::Vec2 board{units::ToUnits(map_.widthPx), units::ToUnits(map_.heightPx)};
+    ground.transform().AddRect().SetSize(board * kGroundBoards);
+    auto& image = ground.AddComponent<engine::Image>();  // no sprite: plain colour
+    image.color = color;
+    image.sortingOrder = kGroundSortingOrder;
+    image.raycastTarget = false;
+  }
+
   void BuildLayer(engine::GameObject& root, const TiledLayer& layer, int index) {
     engine::GameObject& holder = scene_.CreateObject(layer.name, &root);
     holder.transform().SetLocalPosition({});

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "traffic/board_file/board_schema.h"
 #include "traffic/boat_mover.h"
+#include "traffic/car_flash.h"
 #include "traffic/crash_static.h"
 #include "traffic/spinner.h"
 #include "traffic/train_spawn.h"
@@ -16,16 +17,10 @@ namespace {
 
 namespace schema = board_schema;
 
-// A white box over the picture, invisible until flashed.
-engine::Image& FlashOverlay(engine::GameObject& node, engine::Vec2 size) {
-  engine::GameObject& object = node.scene().CreateObject("Flash", &node);
-  object.transform().AddRect().SetSize(size);
-  engine::Image& overlay = object.AddComponent<engine::Image>();
-  overlay.sprite = "whitePixel";
-  overlay.color = {1, 1, 1, 0};
-  overlay.raycastTarget = false;
-  overlay.sortingOrder = node.GetComponent<engine::Image>()->sortingOrder;
-  return overlay;
+// The white silhouette of the hazard's picture, when it has one.
+engine::Image* FlashOverlayFor(engine::GameObject& node) {
+  engine::Image* picture = node.GetComponent<engine::Image>();
+  return picture ? &MakeFlashOverlay(*picture) : nullptr;
 }
 
 }  // namespace
@@ -45,7 +40,7 @@ void AddHazard(engine::GameObject& node, const TiledObject& object, const TiledT
     train.direction = schema::TextOr(p, "direction", train.direction);
     train.danger2 = schema::FlagOr(p, "danger2", train.danger2);
     train.speedMod = static_cast<float>(schema::NumberOr(p, "speedMod", train.speedMod));
-    train.flashOverlay = &FlashOverlay(node, size);
+    train.flashOverlay = FlashOverlayFor(node);
   } else if (object.cls == schema::kBoatClass) {
     auto& boat = node.AddComponent<BoatMover>();
     boat.body = &body;
@@ -56,7 +51,7 @@ void AddHazard(engine::GameObject& node, const TiledObject& object, const TiledT
   if (const TiledProperty* type = schema::Get(p, "CrashType")) {
     auto& hazard = node.AddComponent<CrashStatic>();
     hazard.CrashType = type->text;
-    hazard.flashOverlay = &FlashOverlay(node, size);
+    hazard.flashOverlay = FlashOverlayFor(node);
   }
 }
 

@@ -80,6 +80,20 @@ class Fields {
     }
     return value.get<std::string>();
   }
+  // Tiled writes colours as "#RRGGBB" or, with alpha, "#AARRGGBB".
+  std::optional<engine::Color> Color(const char* key) const {
+    if (!Has(key)) return std::nullopt;
+    const json& value = node_.at(key);
+    const std::string text = value.is_string() ? value.get<std::string>() : std::string();
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
+        text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
+      Fail(std::string(key) + " must be a colour, #RRGGBB or #AARRGGBB");
+      return std::nullopt;
+    }
+    const unsigned long bits = std::stoul(text.substr(1), nullptr, 16);
+    const auto channel = [bits](int shift) { return static_cast<float>((bits >> shift) & 0xFF) / 255; };
+    return engine::Color{channel(16), channel(8), channel(0), text.size() == 9 ? channel(24) : 1.0f};
+  }
   // An array field, or null (and a problem) when it is not one or too long.
   const json* Array(const char* key, std::size_t limit) const {
     if (!Has(key)) return nullptr;
@@ -310,6 +324,7 @@ std::optional<TiledMap> ParseTiledMap(std::string_view text, const std::string& 
   map.widthPx = static_cast<double>(fields.Integer("width", 0, 1, 1000) * fields.Integer("tilewidth", 0, 1, 1000));
   map.heightPx = static_cast<double>(fields.Integer("height", 0, 1, 1000) * fields.Integer("tileheight", 0, 1, 1000));
   if (map.widthPx <= 0 || map.heightPx <= 0) fields.Fail("the map needs a width, height, tilewidth and tileheight");
+  map.backgroundColor = fields.Color("backgroundcolor");
   map.properties = ReadProperties(fields, file, "map", problems);
   ReadTilesets(fields, file, map, problems);
   ReadLayers(fields, file, map, problems);

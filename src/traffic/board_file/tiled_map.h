@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "traffic/board_file/board_problem.h"
 
 struct TiledProperty {
@@ -51,6 +52,7 @@ struct TiledTile {
 
 struct TiledMap {
   double widthPx = 0, heightPx = 0;
+  std::optional<engine::Color> backgroundColor;  // Tiled's colour behind the map, when set
   std::vector<TiledProperty> properties;
   std::vector<TiledLayer> layers;
   std::map<std::uint32_t, TiledTile> tiles;  // by gid

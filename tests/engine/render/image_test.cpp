@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
 
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
@@ -154,6 +155,26 @@ TEST(ImageTest, MaskCutsTheImageAtItsRectangle) {
     EXPECT_TRUE(Near(fixture.At({0.45f, 0}), kTinted)) << masked;
     EXPECT_TRUE(Near(fixture.At({0.55f, 0}), masked ? kBackground : kTinted)) << masked;
     EXPECT_TRUE(Near(fixture.At({-0.55f, 0}), masked ? kBackground : kTinted)) << masked;
+  }
+}
+
+// A sprite-less image is drawn as a fill where it can be; it must look like the white pixel stretched.
+TEST(ImageTest, PlainColourImagesDrawLikeTheWhitePixelSprite) {
+  struct Pose {
+    float degrees, scaleX, alpha;
+  };
+  for (const Pose pose : {Pose{0, 1, 1}, Pose{0, -1, 0.5f}, Pose{30, 1, 1}, Pose{30, 1, 0.5f}}) {
+    RenderFixture plain, sprite;
+    for (auto [fixture, name] : {std::pair{&plain, ""}, std::pair{&sprite, "whitePixel"}}) {
+      Image& image = fixture->AddImage(name, {0.33f, -0.21f}, {1.37f, 0.61f}, {kTint.r, kTint.g, kTint.b, pose.alpha});
+      image.transform().localRotation = Quat::FromDegreesZ(pose.degrees);
+      image.transform().localScale = {pose.scaleX, 1, 1};
+      fixture->Draw();
+    }
+    int differing = 0;
+    for (int y = 360; y < 600; ++y)
+      for (int x = 150; x < 420; ++x) differing += !Near(plain.target->Pixel(x, y), sprite.target->Pixel(x, y), 2);
+    EXPECT_EQ(differing, 0) << pose.degrees << " degrees, scale x " << pose.scaleX << ", alpha " << pose.alpha;
   }
 }
 

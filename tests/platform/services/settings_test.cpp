@@ -37,6 +37,8 @@ TEST_F(SettingsTest, TheShippedFileSetsEveryValueToTheBuiltInDefaults) {
   changed.termsAddress = "https://elsewhere.example/t";
   changed.analyticsService = !changed.analyticsService;
   changed.advertisingService = !changed.advertisingService;
+  changed.rewardedVideoAvailable = !changed.rewardedVideoAvailable;
+  changed.rewardedVideoSeconds = 30;
   changed.consentRegion = !changed.consentRegion;
   changed.debugActive = !changed.debugActive;
   changed.testGA = !changed.testGA;
@@ -84,6 +86,17 @@ TEST_F(SettingsTest, ABrokenDataFolderFileKeepsTheShippedValues) {
   EXPECT_EQ(LoadSettings(assets, data), expected);
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_TRUE(log.Contains(dataFile.string() + ", line 3, key \"testGA\""));
+}
+
+TEST_F(SettingsTest, TheRewardedVideoTakesAnyLengthFromOneToSixtySeconds) {
+  for (const int seconds : {1, 60}) {
+    WriteText(assetsFile, "{\"rewardedVideoAvailable\": false, \"rewardedVideoSeconds\": " +
+                              std::to_string(seconds) + "}");
+    const Settings settings = LoadSettings(assets, data);
+    EXPECT_FALSE(settings.rewardedVideoAvailable);
+    EXPECT_EQ(settings.rewardedVideoSeconds, seconds);
+  }
+  EXPECT_TRUE(log.lines().empty());
 }
 
 struct BrokenFile {
@@ -138,6 +151,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 2, key \"colour\"", kSecretKey},
         BrokenFile{"GivenTwice", "{\"testGA\": false,\n\"testGA\": true}", "line 2, key \"testGA\"",
                    kSecretKey},
+        BrokenFile{"VideoAvailableAsText", "{\"rewardedVideoAvailable\": \"none\"}",
+                   "line 1, key \"rewardedVideoAvailable\"", "none"},
+        BrokenFile{"VideoSecondsZero", "{\n  \"rewardedVideoSeconds\": 0\n}",
+                   "line 2, key \"rewardedVideoSeconds\"", kSecretKey},
+        BrokenFile{"VideoSecondsTooMany", "{\"rewardedVideoSeconds\": 61}",
+                   "line 1, key \"rewardedVideoSeconds\"", kSecretKey},
+        BrokenFile{"VideoSecondsFraction", "{\"rewardedVideoSeconds\": 2.5}",
+                   "line 1, key \"rewardedVideoSeconds\"", kSecretKey},
+        BrokenFile{"VideoSecondsAsText", "{\"rewardedVideoSeconds\": \"5\"}",
+                   "line 1, key \"rewardedVideoSeconds\"", kSecretKey},
         BrokenFile{"RemoteFileEmpty", "{\"remoteVariablesFile\": \"\"}", "line 1, key \"remoteVariablesFile\"",
                    kSecretKey}),
     [](const testing::TestParamInfo<BrokenFile>& test) { return test.param.name; });

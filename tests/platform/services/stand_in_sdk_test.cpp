@@ -12,8 +12,10 @@ TEST(AdvertisingTest, StartsOnlyWithAWellFormedKeyAndNeverLogsIt) {
     bool available;
     bool initialized;
   };
-  for (const Case& c : {Case{"0a1b2c3d", true, true}, Case{"0A1B2C3D", true, false}, Case{"0a1b2c3", true, false},
-                        Case{"0a1b2c3d", false, false}}) {
+  for (const Case& c : {Case{"0a1b2c3d", true, true}, Case{"9f8e7d6c", true, true},
+                        Case{"0A1B2C3D", true, false}, Case{"0a1b2c3", true, false},
+                        Case{"0a1b2c3d4", true, false}, Case{"0a1b2c3g", true, false},
+                        Case{"0a1b 2c3", true, false}, Case{"0a1b2c3d", false, false}}) {
     SCOPED_TRACE(c.key);
     engine::log::Capture log;
     platform::Advertising sdk;
