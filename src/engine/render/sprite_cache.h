@@ -1,8 +1,8 @@
 #pragma once
-// Sprite textures by resource name (PNG or SVG), kept for the renderer's life:
-// the game has a few dozen. A picture decoded anywhere for these resources,
-// read ahead or sized for layout, arrives here uploaded; a Get that finds
-// nothing decodes it while drawing, which a frame feels.
+// Sprite textures by resource name (PNG or SVG), kept for the renderer's life.
+// A picture decoded anywhere for these resources, read ahead or sized for
+// layout, arrives here uploaded; a Get that finds nothing decodes it while
+// drawing, which the frame feels.
 #include <map>
 #include <string>
 #include <string_view>

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/picture_decode.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/sprite_size.h"
 #include "render_fixture.h"
@@ -53,6 +54,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"ReadAheadThenSizedAndDrawn", {Use::ReadAhead, Use::Size, Use::Draw}, 0},
                       ReadCase{"ReadAheadAfterADraw", {Use::Draw, Use::ReadAhead, Use::Draw}, 1}),
     [](const ::testing::TestParamInfo<ReadCase>& test) { return std::string(test.param.name); });
+
+// Decoded side by side, each picture still reaches its own name.
+TEST(SpriteReadAheadTest, SeveralPicturesAreEachDecodedOnceAndKeepTheirOwnSizes) {
+  const std::vector<std::string> names{"square", "meterCircle", "car_5", "road_1", "square", "buttonBkgd"};
+  ForgetSpriteSizes();
+  RenderFixture fixture;
+  const Resources& resources = fixture.engine.resources();
+  ReadSpritesAhead(resources, names);
+  EXPECT_EQ(SpriteFileReads(), 5);
+  for (const std::string& name : names) {
+    const DecodedPicture alone = DecodePicture(resources.Path(name).string());
+    ASSERT_TRUE(alone.pixels) << name;
+    const Vec2 size{static_cast<float>(alone.pixels->w), static_cast<float>(alone.pixels->h)};
+    EXPECT_EQ(SpritePixelSize(resources, name), size) << name;
+    fixture.AddImage(name, {0, 0}, {1, 1}, {1, 1, 1, 1});
+  }
+  fixture.Draw();
+  EXPECT_EQ(fixture.renderer->sprites().misses(), 0);
+}
 
 TEST(SpriteReadAheadTest, WithoutARendererDecodesNothing) {
   ForgetSpriteSizes();
