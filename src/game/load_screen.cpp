@@ -28,7 +28,8 @@ void LoadScreen::Update() {
         step_ = Step::Finished;
       } else if (ao->progress == 0.9f) {
         // The engine's value for a scene that is loaded and waits for activation.
-        if (pictures) toRead_ = pictures(engine().resources());
+        if (pictures && engine::SpritesAreDrawn(engine().resources()))
+          toRead_ = pictures(engine().resources());
         Invoke<&LoadScreen::LoadScene>(0.2);
         step_ = Step::Finished;
       }

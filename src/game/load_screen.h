@@ -23,9 +23,9 @@ class LoadScreen : public engine::Component {
   void LoadScene();
   void LoadComplete() {}
 
-  // The pictures the loaded scene will draw, asked for once it is built. They
-  // are read ahead while the loader waits to let it in, so that its first
-  // frames decode none.
+  // The pictures the loaded scene will draw. When a renderer draws, they are
+  // listed once the scene is built and read ahead while the loader waits to
+  // let it in, so that its first frames decode none.
   std::function<std::vector<std::string>(const engine::Resources&)> pictures;
 
  private:

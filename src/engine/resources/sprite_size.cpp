@@ -69,6 +69,11 @@ void ReadSprite(const Resources& resources, std::string_view name) {
   Deliver(resources, name, path, DecodePicture(path));
 }
 
+bool SpritesAreDrawn(const Resources& resources) {
+  return std::any_of(Sinks().begin(), Sinks().end(),
+                     [&](const SpriteSink* sink) { return &sink->resources() == &resources; });
+}
+
 void ReadSpritesAhead(const Resources& resources, std::span<const std::string> names) {
   std::vector<std::string_view> wanted;
   std::vector<std::string> paths;

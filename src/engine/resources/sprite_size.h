@@ -40,9 +40,13 @@ Vec2 SpritePixelSize(const Resources& resources, std::string_view name);
 // it. Throws MissingResource for an unknown name.
 void ReadSprite(const Resources& resources, std::string_view name);
 
+// Whether a renderer draws these resources' sprites: without one (headless)
+// reading ahead is no use.
+bool SpritesAreDrawn(const Resources& resources);
+
 // Decodes now what a sink of resources lacks of `names`, so that drawing them
-// reads no file; with no sink (headless) decodes nothing. Throws
-// MissingResource for an unknown name either way.
+// reads no file; with no sink decodes nothing. Throws MissingResource for an
+// unknown name either way.
 void ReadSpritesAhead(const Resources& resources, std::span<const std::string> names);
 
 // Files decoded since the sizes were last forgotten.

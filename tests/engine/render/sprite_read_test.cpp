@@ -74,6 +74,18 @@ TEST(SpriteReadAheadTest, SeveralPicturesAreEachDecodedOnceAndKeepTheirOwnSizes)
   EXPECT_EQ(fixture.renderer->sprites().misses(), 0);
 }
 
+TEST(SpriteReadAheadTest, ResourcesAreDrawnWhileARendererDrawsThem) {
+  Engine engine{Engine::Options{}};
+  const RenderFixture other;  // a renderer over other resources
+  EXPECT_FALSE(SpritesAreDrawn(engine.resources()));
+  {
+    OffscreenTarget target;
+    const Renderer renderer(target.renderer(), engine.resources());
+    EXPECT_TRUE(SpritesAreDrawn(engine.resources()));
+  }
+  EXPECT_FALSE(SpritesAreDrawn(engine.resources()));
+}
+
 TEST(SpriteReadAheadTest, WithoutARendererDecodesNothing) {
   ForgetSpriteSizes();
   Engine engine{Engine::Options{}};
