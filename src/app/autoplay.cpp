@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/press_target.h"
+#include "engine/engine.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -65,6 +67,9 @@ void Autoplay::Press(engine::Vec2 at, std::vector<engine::PointerEvent>& out) {
 }
 
 void Autoplay::Decide(const engine::Scene& scene, std::vector<engine::PointerEvent>& out) {
+  screens_.Decide(scene, PressTargets(scene, scene.engine().pointer()), out);
+  // Game time stands still under a video or the help: the traffic waits, and so does the bot's memory of it.
+  if (scene.engine().clock().timeScale == 0) return;
   ++frame_;
   engine::GameObject* board = scene.Find(game_scene::kGameBoard);
   engine::GameObject* camera = scene.Find(game_scene::kMainCamera);

@@ -3,12 +3,13 @@
 // sees: where the vehicles on screen are and how they move. It brakes the
 // vehicle that would otherwise run into another or into a moving obstacle,
 // and lets it go once its way is clear; what it braked is its own memory,
-// not the game's.
+// not the game's. Between runs it answers the screens (autoplay_screens.h).
 #include <map>
 #include <vector>
 
-#include "engine/core/math.h"
 #include "app/autoplay_hazards.h"
+#include "app/autoplay_screens.h"
+#include "engine/core/math.h"
 #include "engine/input/pointer.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ class Autoplay {
   std::map<const Car*, unsigned> lastTap_;
   unsigned frame_ = 0;
   HazardView hazards_;
+  ScreenAnswers screens_;
 };
 
 }  // namespace app

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string_view>
+#include <utility>
 
 namespace app {
 namespace {
@@ -17,11 +19,17 @@ constexpr const char* kHelp =
     "  --seed N              seed of the random source (default 1)\n"
     "  --tap FRAME:X,Y       press and release at X,Y on that frame; X,Y in pixels of the\n"
     "                        540x960 portrait frame from its top-left corner (repeatable)\n"
+    "  --press FRAME:TYPE[:ID]\n"
+    "                        from that frame on, press the first button of that command type\n"
+    "                        (and id) that a press reaches, at its centre; each waits for the\n"
+    "                        one before (repeatable). Exit status 3 when one never found its\n"
+    "                        button, 2 when no button or command has the type\n"
     "  --screenshot FILE.png save the last frame as a picture\n"
     "  --report FILE|-       write a JSON report of the run at exit (- for standard output)\n"
     "  --lang CODE           the system language for this run, e.g. ja or zh_TW (default: the\n"
     "                        locale of LC_ALL, LC_MESSAGES or LANG)\n"
-    "  --autoplay            a bot plays: it taps vehicles as a returning player would\n"
+    "  --autoplay            a bot plays: it taps vehicles as a returning player would and\n"
+    "                        answers the screens between runs as a keen one would\n"
     "  --board ID            play on board ID instead of the current level's\n"
     "  --level N             move the saved progress to level index N (0 is the first) and play it\n"
     "  --video available|none\n"
@@ -47,7 +55,30 @@ bool ParseTap(std::string_view text, Tap& tap) {
          ParseNumber(text.substr(comma + 1), tap.y) && std::isfinite(tap.x) && std::isfinite(tap.y);
 }
 
+// A type is a command name: no colon, no blank.
+bool ParsePress(std::string_view text, Press& press) {
+  const auto colon = text.find(':');
+  if (colon == std::string_view::npos || !ParseNumber(text.substr(0, colon), press.frame)) return false;
+  const std::string_view rest = text.substr(colon + 1);
+  const auto idColon = rest.find(':');
+  const std::string_view type = rest.substr(0, idColon);
+  if (type.empty() || type.find_first_of(" \t") != std::string_view::npos) return false;
+  press.type = type;
+  press.id.reset();
+  if (idColon == std::string_view::npos) return true;
+  int id;
+  if (!ParseNumber(rest.substr(idColon + 1), id)) return false;
+  press.id = id;
+  return true;
+}
+
 }  // namespace
+
+std::string PressName(const Press& press) {
+  std::string name = std::to_string(press.frame) + ":" + press.type;
+  if (press.id) name += ":" + std::to_string(*press.id);
+  return name;
+}
 
 std::variant<Options, Help, UsageError> ParseCommandLine(const std::vector<std::string>& arguments) {
   Options options;
@@ -65,6 +96,12 @@ std::variant<Options, Help, UsageError> ParseCommandLine(const std::vector<std::
          Tap tap;
          if (!ParseTap(v, tap)) return false;
          options.taps.push_back(tap);
+         return true;
+       }},
+      {"--press", [&](const std::string& v) {
+         Press press;
+         if (!ParsePress(v, press)) return false;
+         options.presses.push_back(std::move(press));
          return true;
        }},
       {"--screenshot", [&](const std::string& v) {

@@ -16,12 +16,24 @@ struct Tap {
   float x, y;
 };
 
+// A press of a button by its command type (and id), at its centre, on the
+// first frame from `frame` on where a press reaches it.
+struct Press {
+  std::uint64_t frame;
+  std::string type;
+  std::optional<int> id;
+  friend bool operator==(const Press&, const Press&) = default;
+};
+// As the command line writes it: "FRAME:TYPE" or "FRAME:TYPE:ID".
+std::string PressName(const Press& press);
+
 struct Options {
   std::filesystem::path dataDir;  // empty: the user's data folder
   bool headless = false;
   std::optional<std::uint64_t> frames;
   std::uint64_t seed = 1;
   std::vector<Tap> taps;
+  std::vector<Press> presses;  // in the order given, each waiting for the one before
   std::filesystem::path screenshot;
   std::string report;  // file path, "-" for stdout, empty for none
   std::optional<std::string> language;

@@ -29,6 +29,7 @@ nlohmann::json RunReport::ToJson() const {
       {"updateMicros", update.Summary()},
       {"renderMicros", render.Summary()},
       {"analyticsEvents", analyticsEvents},
+      {"pressesMissed", pressesMissed},
   };
   out.update(game);
   return out;

@@ -26,6 +26,8 @@ struct RunReport {
   CostSamples update, render;
   // Events the analytics SDK wrote out.
   std::uint64_t analyticsEvents = 0;
+  // The command line's presses that never found their button.
+  std::vector<std::string> pressesMissed;
   // Fields the game adds of its own.
   nlohmann::json game = nlohmann::json::object();
 

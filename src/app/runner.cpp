@@ -5,11 +5,12 @@
 #include <optional>
 
 #include "app/autoplay.h"
+#include "app/press_queue.h"
+#include "app/press_target.h"
 #include "app/run_report.h"
 #include "engine/backend/backend.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
-#include "engine/scene/canvas.h"
 #include "platform/services/analytics.h"
 
 namespace app {
@@ -21,9 +22,18 @@ double MicrosSince(Clock::time_point start) {
   return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
-engine::PointerEvent AtTap(engine::PointerEvent::Kind kind, const Tap& tap) {
-  const float perUnit = engine::kReferencePixelsPerUnit;
-  return {kind, {tap.x / perUnit - engine::kReferenceSize.x / 2, engine::kReferenceSize.y / 2 - tap.y / perUnit}};
+// A type no button or command has is a mistake on the command line, found
+// once the game can tell its types; true when the run may go on.
+bool PressTypesKnown(const Game& game, const PressQueue& presses, bool& checked) {
+  if (checked) return true;
+  const auto known = game.ButtonTypes();
+  if (!known) return true;
+  checked = true;
+  const auto unknown = presses.Unknown(*known);
+  if (!unknown) return true;
+  std::cerr << "zoomtown: --press " << PressName(*unknown) << ": no button or command has the type "
+            << unknown->type << "\n";
+  return false;
 }
 
 }  // namespace
@@ -46,22 +56,24 @@ int Run(const Options& options, Game& game) {
 
   std::optional<Autoplay> bot;
   if (options.autoplay) bot.emplace();
+  PressQueue presses(options.presses);
+  bool pressTypesChecked = options.presses.empty();
   RunReport report;
   report.seed = options.seed;
   bool quit = false;
   while (!quit) {
     const std::uint64_t frame = engine.clock().frameCount + 1;
     if (options.frames && frame > *options.frames) break;
+    if (!PressTypesKnown(game, presses, pressTypesChecked)) return 2;
     engine::WindowEvents events;
     backend->Poll(events);
     if (events.paused) game.OnPause(*events.paused);
     if (events.focus) game.OnFocus(*events.focus);
     quit = events.quit;
-    for (const Tap& tap : options.taps) {
-      if (tap.frame != frame) continue;
-      events.pointer.push_back(AtTap(engine::PointerEvent::Kind::Down, tap));
-      events.pointer.push_back(AtTap(engine::PointerEvent::Kind::Up, tap));
-    }
+    for (const Tap& tap : options.taps)
+      if (tap.frame == frame) PressAt({tap.x, tap.y}, events.pointer);
+    if (presses.Due(frame))
+      presses.Decide(frame, PressTargets(engine.scene(), engine.pointer()), events.pointer);
     if (bot) bot->Decide(engine.scene(), events.pointer);
     const auto updateStart = Clock::now();
     engine.Step(events.pointer);
@@ -86,6 +98,9 @@ int Run(const Options& options, Game& game) {
     engine::log::Error("cannot write the screenshot " + options.screenshot.string());
     status = 1;
   }
+  report.pressesMissed = presses.Missed();
+  // A press that never happened leaves the run short of what the line asked for.
+  if (status == 0 && !report.pressesMissed.empty()) status = 3;
   report.frames = engine.clock().frameCount;
   report.gameSeconds = engine.clock().time;
   game.Report(report.game);

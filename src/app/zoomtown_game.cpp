@@ -1,6 +1,7 @@
 #include "app/zoomtown_game.h"
 
 #include "app/demo/demo_screen.h"
+#include "app/top_screen.h"
 #include "engine/engine.h"
 #include "game/core/core.h"
 #include "game/new_game.h"
@@ -12,6 +13,7 @@
 #include "progression/meter_manager.h"
 #include "traffic/board_base.h"
 #include "traffic/car_manager.h"
+#include "ui/display/base_button.h"
 
 namespace app {
 namespace {
@@ -46,6 +48,8 @@ PlaySetup SetupFrom(const Options& options) {
 
 void ZoomtownGame::Boot(engine::Engine& engine) {
   engine_ = &engine;
+  runLog_ = {};
+  buttonTypes_.reset();
   ResetForNewGame();
   DataManager::SetDataFolder(dataDir_);
   const auto dataFolder = DataManager::DataFolder();
@@ -61,6 +65,8 @@ void ZoomtownGame::Boot(engine::Engine& engine) {
     // Without its tutorial the first-play opening would leave a player waiting.
     built.firstPlayCountsAsDone = !setup_.demo;
     if (setup_.demo) BuildDemoScreen(scene, demoClicks_);
+    built.runListener = &runLog_;
+    buttonTypes_ = TypesIn(scene);
   });
   engine.scenes().LoadNow(0);
 }
@@ -91,8 +97,20 @@ void ZoomtownGame::ReportTraffic(const Core& c, nlohmann::json& out) {
   out["firstCrashTime"] = stats.firstCrashTime < 0 ? nlohmann::json() : nlohmann::json(stats.firstCrashTime);
 }
 
+std::set<std::string> ZoomtownGame::TypesIn(const engine::Scene& scene) {
+  std::set<std::string> types;
+  std::vector<BaseButton*> buttons;
+  for (const engine::GameObject* root : scene.roots()) root->GetComponentsInChildren(buttons, true);
+  for (const BaseButton* button : buttons) types.insert(button->myType);
+  for (const std::span<const Core::Command> table : Core::kCommandTables)
+    for (const Core::Command& command : table) types.emplace(command.type);
+  return types;
+}
+
 void ZoomtownGame::Report(nlohmann::json& out) const {
   out["scene"] = engine_->scene().name();
+  out["topScreen"] = TopScreen(engine_->scene());
+  runLog_.Report(out);
   const auto savePath = DataManager::SaveFilePath();
   out["savePath"] = savePath ? savePath->string() : "";
   out["demoClicks"] = demoClicks_;
@@ -102,6 +120,8 @@ void ZoomtownGame::Report(nlohmann::json& out) const {
     out["language"] = c->saveData.activeLanguage;
     ReportTraffic(*c, out);
     ReportLevel(*c, out);
+    out["gold"] = c->saveData.gold;
+    out["activeLevel"] = c->saveData.activeLevel;
   }
 }
 

@@ -6,8 +6,12 @@
 
 #include "app/cli.h"
 #include "app/game.h"
+#include "app/run_log.h"
 
 class Core;
+namespace engine {
+class Scene;
+}
 
 namespace app {
 
@@ -29,15 +33,20 @@ class ZoomtownGame : public Game {
   void OnPause(bool isPaused) override;
   void OnFocus(bool focus) override;
   void OnQuit() override;
+  std::optional<std::set<std::string>> ButtonTypes() const override { return buttonTypes_; }
   void Report(nlohmann::json& out) const override;
 
  private:
   Core* core() const;
   static void ReportTraffic(const Core& c, nlohmann::json& out);
+  // The types of the built scene's buttons and of the controller's commands.
+  static std::set<std::string> TypesIn(const engine::Scene& scene);
   std::filesystem::path dataDir_;
   PlaySetup setup_;
   engine::Engine* engine_ = nullptr;
   int demoClicks_ = 0;
+  RunLog runLog_;
+  std::optional<std::set<std::string>> buttonTypes_;
 };
 
 }  // namespace app

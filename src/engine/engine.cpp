@@ -49,11 +49,12 @@ void Engine::AddSystem(Slot slot, System system) {
 
 void Engine::AddDestroyListener(DestroyListener listener) { destroyListeners_.push_back(std::move(listener)); }
 
-void Engine::Step(const std::vector<PointerEvent>& input) {
+void Engine::Step(const std::vector<PointerEvent>& input, const std::vector<Key>& pressed) {
   clock_.Advance();
   Scene& scene = *scene_;
   scene.BeginWalk();
   for (const PointerEvent& event : input) pointer_.Dispatch(scene, event);
+  for (const Key key : pressed) keys_.Dispatch(key);
   for (auto& system : physics_) system(clock_.deltaTime);
   scene.Update();
   invoker_.RunDue(clock_.time, clock_.frameCount);

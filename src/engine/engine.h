@@ -12,6 +12,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
+#include "engine/input/keys.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
@@ -48,6 +49,7 @@ class Engine {
   Resources& resources() { return resources_; }
   Audio& audio() { return audio_; }
   PointerRouter& pointer() { return pointer_; }
+  KeyRouter& keys() { return keys_; }
   Scene& scene() { return *scene_; }
   // Puts a new, empty scene on stage; the old one is destroyed.
   Scene& ReplaceScene(std::string name);
@@ -57,8 +59,8 @@ class Engine {
   TweenEngine& tweens() { return tweens_; }
   Physics& physics() { return physicsWorld_; }
 
-  // Runs one frame of game logic with the pointer events of that frame.
-  void Step(const std::vector<PointerEvent>& input);
+  // Runs one frame of game logic with the pointer events and key presses of that frame.
+  void Step(const std::vector<PointerEvent>& input, const std::vector<Key>& pressed = {});
 
   // Systems that step with the frame, in the slot of the frame order they name.
   using System = std::function<void(double deltaTime)>;
@@ -82,6 +84,7 @@ class Engine {
   Resources resources_;
   Audio audio_{resources_};  // outlives the scenes, whose sources it serves
   PointerRouter pointer_;
+  KeyRouter keys_;
   TweenEngine tweens_;
   Physics physicsWorld_{*this};  // outlives the scenes, whose bodies it holds
   std::vector<System> physics_, tweenSystems_;

@@ -9,6 +9,7 @@
 void ApplySettings(const platform::Settings& settings) {
   gv::debugActive = settings.debugActive;
   gv::testGA = settings.testGA;
+  gv::storeAddress = settings.storeAddress;
   platform::remote_variables::UseFile(settings.remoteVariablesFile);
   platform::analytics().SetAvailable(settings.analyticsService);
   platform::advertising().SetAvailable(settings.advertisingService);

@@ -3,7 +3,10 @@
 // its slot in one record of start values, so a new game can go back to all
 // of them at once.
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include "platform/services/settings.h"
 
 class Core;
 
@@ -16,6 +19,7 @@ struct GvStartValues {
   bool testGA = false;
   bool didLose = false;
   bool debugActive = false;
+  std::string storeAddress = platform::Settings{}.storeAddress;  // where the rate prompt sends a player
   std::int32_t forcedCar = -1;
   std::int32_t levelSelectActive = -1;  // -1 in regular play, else the replayed board id
   std::int32_t rawLevelSelectID = -1;
@@ -41,6 +45,7 @@ class gv {
   static inline bool& testGA = values_.testGA;
   static inline bool& didLose = values_.didLose;
   static inline bool& debugActive = values_.debugActive;
+  static inline std::string& storeAddress = values_.storeAddress;
   static inline std::int32_t& forcedCar = values_.forcedCar;
   static inline std::int32_t& levelSelectActive = values_.levelSelectActive;
   static inline std::int32_t& rawLevelSelectID = values_.rawLevelSelectID;

@@ -2,6 +2,7 @@
 // problem (the program exits 2 on those), --help the help text.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <variant>
@@ -100,7 +101,18 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--board", "ten"}, "ten"}, BadLine{{"--level", "-1"}, "-1"},
                       BadLine{{"--level", "2x"}, "2x"}, BadLine{{"--autoplay", "1"}, "1"},
                       BadLine{{"--video"}, "--video"}, BadLine{{"--video", "yes"}, "yes"},
-                      BadLine{{"--video", "None"}, "None"}, BadLine{{"--video", ""}, "--video"}));
+                      BadLine{{"--video", "None"}, "None"}, BadLine{{"--video", ""}, "--video"},
+                      BadLine{{"--press"}, "--press"}, BadLine{{"--press", ""}, "--press"},
+                      BadLine{{"--press", "retry"}, "retry"}, BadLine{{"--press", "5"}, "5"},
+                      BadLine{{"--press", "5:"}, "5:"}, BadLine{{"--press", ":retry"}, ":retry"},
+                      BadLine{{"--press", "x:retry"}, "x:retry"},
+                      BadLine{{"--press", "-1:retry"}, "-1:retry"},
+                      BadLine{{"--press", "5:retry:"}, "5:retry:"}, BadLine{{"--press", "5::3"}, "5::3"},
+                      BadLine{{"--press", "5:retry:x"}, "5:retry:x"},
+                      BadLine{{"--press", "5:retry:1.5"}, "5:retry:1.5"},
+                      BadLine{{"--press", "5:retry:1:2"}, "5:retry:1:2"},
+                      BadLine{{"--press", "5:re try"}, "5:re try"},
+                      BadLine{{"--press", "5:retry:99999999999"}, "5:retry:99999999999"}));
 
 }  // namespace
 
@@ -128,4 +140,29 @@ TEST(CliTest, VideoSaysWhetherARewardedVideoIsReady) {
   EXPECT_EQ(Parsed({"--video", "none", "--video", "available"}).videoAvailable, true);
   const auto help = app::ParseCommandLine({"--help"});
   EXPECT_NE(std::get<app::Help>(help).text.find("--video available|none"), std::string::npos);
+}
+
+TEST(CliTest, PressesAreKeptInOrderWithTheirTypeAndId) {
+  const struct {
+    const char* written;
+    app::Press press;
+  } cases[] = {
+      {"0:retry", {0, "retry", std::nullopt}},
+      {"120:heartContinue", {120, "heartContinue", std::nullopt}},
+      {"7:levelEntry:12", {7, "levelEntry", 12}},
+      {"7:garageEntry:0", {7, "garageEntry", 0}},
+      {"18446744073709551615:x1Collect:-3", {18446744073709551615u, "x1Collect", -3}},
+  };
+  Args args;
+  for (const auto& c : cases) args.insert(args.end(), {"--press", c.written});
+  const app::Options options = Parsed(args);
+  ASSERT_EQ(options.presses.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].written);
+    EXPECT_EQ(options.presses[i], cases[i].press);
+    // The report names a missed press as the line wrote it.
+    EXPECT_EQ(app::PressName(options.presses[i]), cases[i].written);
+  }
+  const auto help = app::ParseCommandLine({"--help"});
+  EXPECT_NE(std::get<app::Help>(help).text.find("--press FRAME:TYPE[:ID]"), std::string::npos);
 }

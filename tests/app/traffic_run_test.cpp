@@ -1,5 +1,5 @@
 // Whole headless runs of a returning player on committed boards: left alone
-// the traffic crashes, the bot keeps it apart, and the report tells the run.
+// the traffic crashes, the bot keeps it apart, and the report tells the runs.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -66,14 +66,23 @@ TEST(TrafficRun, LeftAloneTheTrafficOfABoardWithForcedPairsCrashesWithinAMinute)
   EXPECT_LE(run.report.at("firstCrashTime").get<double>(), 60);
 }
 
-TEST(TrafficRun, TheBotKeepsEveryCommittedBoardFreeOfCrashesForAMinute) {
+// Within a minute of the first level, or until its run ends when that comes
+// first: the first level offers no continue, so a first run that completes
+// had no crash.
+TEST(TrafficRun, TheBotKeepsEveryCommittedBoardFreeOfCrashesForItsFirstRunOrAMinute) {
   for (int board : CommittedBoards()) {
     const Played run = Play(OnBoard(board), true, kOneMinute);
     ASSERT_EQ(run.status, 0) << "board " << board;
     const nlohmann::json& r = run.report;
-    EXPECT_EQ(r.at("board"), board);
-    EXPECT_EQ(r.at("crashes"), 0) << "board " << board << " first crash at " << r.at("firstCrashTime");
-    EXPECT_TRUE(r.at("firstCrashTime").is_null()) << "board " << board;
+    const nlohmann::json& runs = r.at("runs");
+    if (runs.empty()) {
+      EXPECT_EQ(r.at("board"), board);
+      EXPECT_EQ(r.at("crashes"), 0) << "board " << board << " first crash at " << r.at("firstCrashTime");
+    } else {
+      EXPECT_EQ(runs[0].at("board"), board);
+      EXPECT_EQ(runs[0].at("outcome"), "complete")
+          << "board " << board << " first crash at " << r.at("firstCrashTime");
+    }
     EXPECT_GT(r.at("vehiclesSent").get<int>(), 10) << "board " << board;
     EXPECT_LE(r.at("crossings").get<int>(), r.at("vehiclesSent").get<int>()) << "board " << board;
   }
@@ -82,21 +91,25 @@ TEST(TrafficRun, TheBotKeepsEveryCommittedBoardFreeOfCrashesForAMinute) {
 TEST(TrafficRun, TheBotReachesTheGoalOfTheFirstLevelAndCompletesIt) {
   const Played run = Play({}, true, kTwoMinutes);
   ASSERT_EQ(run.status, 0);
-  const nlohmann::json& r = run.report;
-  // The game-over screen after the completed level has set up the second level's board behind it.
-  EXPECT_EQ(r.at("board"), CommittedBoards().at(1));
-  EXPECT_EQ(r.at("crashes"), 0);
-  EXPECT_TRUE(r.at("levelIsComplete").get<bool>());
-  EXPECT_EQ(r.at("cashCollectedThisLevel"), 0) << "the first level pays no cash";
+  const nlohmann::json& runs = run.report.at("runs");
+  ASSERT_GE(runs.size(), 2u) << runs;
+  EXPECT_EQ(runs[0].at("board"), CommittedBoards().at(0));
+  EXPECT_EQ(runs[0].at("outcome"), "complete");
+  EXPECT_EQ(runs[0].at("cash"), 0) << "the first level pays no cash";
+  // The game-over screen after the completed level set up the second level's board.
+  EXPECT_EQ(runs[1].at("board"), CommittedBoards().at(1));
+  EXPECT_EQ(runs[1].at("level"), 1);
 }
 
 TEST(TrafficRun, FromTheSecondLevelOnCrossingsCollectCash) {
   const Played run = Play(OnLevel(1), true, kOneMinute);
   ASSERT_EQ(run.status, 0);
   const nlohmann::json& r = run.report;
-  EXPECT_EQ(r.at("board"), CommittedBoards().at(1));
   EXPECT_GT(r.at("crossings").get<int>(), 0);
-  EXPECT_GT(r.at("cashCollectedThisLevel").get<int>(), 0);
+  ASSERT_FALSE(r.at("runs").empty());
+  const nlohmann::json& first = r.at("runs")[0];
+  EXPECT_EQ(first.at("board"), CommittedBoards().at(1));
+  EXPECT_GT(first.at("cash").get<int>(), 0);
 }
 
 }  // namespace

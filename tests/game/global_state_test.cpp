@@ -59,6 +59,7 @@ TEST_F(GlobalStateTest, ANewGameGoesBackToEveryStartValue) {
   gv::testGA = true;
   gv::didLose = true;
   gv::debugActive = true;
+  gv::storeAddress = "https://store.example/zoomtown";
   gv::forcedCar = 7;
   gv::levelSelectActive = 3;
   gv::rawLevelSelectID = 4;
@@ -79,6 +80,7 @@ TEST_F(GlobalStateTest, ANewGameGoesBackToEveryStartValue) {
   EXPECT_FALSE(gv::testGA);
   EXPECT_FALSE(gv::didLose);
   EXPECT_FALSE(gv::debugActive);
+  EXPECT_EQ(gv::storeAddress, platform::Settings{}.storeAddress);
   EXPECT_EQ(gv::forcedCar, -1);
   EXPECT_EQ(gv::levelSelectActive, -1);
   EXPECT_EQ(gv::rawLevelSelectID, -1);
@@ -146,6 +148,7 @@ TEST_F(GlobalStateTest, SettingsSwitchGvTheTuningFileAndTheServices) {
   platform::Settings settings;
   settings.debugActive = true;
   settings.testGA = true;
+  settings.storeAddress = "https://store.example/zoomtown";
   settings.analyticsService = false;
   settings.remoteVariablesFile = remoteFile;
 
@@ -154,6 +157,7 @@ TEST_F(GlobalStateTest, SettingsSwitchGvTheTuningFileAndTheServices) {
 
   EXPECT_TRUE(gv::debugActive);
   EXPECT_TRUE(gv::testGA);
+  EXPECT_EQ(gv::storeAddress, "https://store.example/zoomtown");
   EXPECT_EQ(RunTuning(), "1:1:0");
   EXPECT_FALSE(platform::analytics().initialized());
 }

@@ -23,6 +23,7 @@
 #include "game/scene/help_screen.h"
 #include "game/scene/language_popup_screen.h"
 #include "game/scene/overlay_screen.h"
+#include "game/scene/rate_prompt_screen.h"
 #include "game/scene/tolls_popup_screen.h"
 #include "game/scene/tutorial_screen.h"
 #include "localization/language_popup.h"
@@ -47,6 +48,7 @@ const ScreenNames kScreenNames[] = {
     {"CompleteScreen", [](const GameScreens& s) { return s.CompleteScreen; }, complete_popup_screen::kLookedUp},
     {"TollsScreen", [](const GameScreens& s) { return s.TollsScreen; }, tolls_popup_screen::kLookedUp},
     {"EnjoyingPopup", [](const GameScreens& s) { return s.EnjoyingPopup; }, enjoying_screen::kLookedUp},
+    {"RatePrompt", [](const GameScreens& s) { return s.RatePrompt; }, rate_prompt_screen::kLookedUp},
     {"tutorial0", [](const GameScreens& s) { return s.tutorial0; }, tutorial_screen::kLookedUpInStage0},
     {"tutorial1", [](const GameScreens& s) { return s.tutorial1; }, tutorial_screen::kLookedUpInStage1},
     {"tutorial2", [](const GameScreens& s) { return s.tutorial2; }, tutorial_screen::kLookedUpInStage2},
@@ -76,6 +78,7 @@ constexpr Field kFields[] = {
     {"EnjoyingPopup", Read<&GameScreens::EnjoyingPopup>},
     {"EnjoyingYes", Read<&GameScreens::EnjoyingYes>},
     {"EnjoyingNo", Read<&GameScreens::EnjoyingNo>},
+    {"RatePrompt", Read<&GameScreens::RatePrompt>},
     {"LoadCover", Read<&GameScreens::LoadCover>},
     {"tutorial0", Read<&GameScreens::tutorial0>},
     {"tutorial1", Read<&GameScreens::tutorial1>},

@@ -236,12 +236,13 @@ TEST_F(ButtonRoutingTest, ReportsOnPressOrOnClickAsSet) {
   struct Case {
     bool useOnDown, touchable;
     int onPress, onClick;  // reports at the press, and at the release
+    int pressed;           // reports of Press, as of a whole tap
   };
   const Case cases[] = {
-      {false, true, 0, 1},
-      {false, false, 0, 1},  // touchable is not consulted on a click
-      {true, true, 1, 0},
-      {true, false, 0, 0},
+      {false, true, 0, 1, 1},
+      {false, false, 0, 1, 1},  // touchable is not consulted on a click
+      {true, true, 1, 0, 1},
+      {true, false, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "useOnDown " << c.useOnDown << ", touchable " << c.touchable);
@@ -257,6 +258,12 @@ TEST_F(ButtonRoutingTest, ReportsOnPressOrOnClickAsSet) {
       EXPECT_EQ(reports.seen[0].type, "haptics");
       EXPECT_EQ(reports.seen[0].button, &button);
       EXPECT_EQ(reports.seen[0].id, 7);
+    }
+    reports.seen.clear();
+    button.Press();
+    ASSERT_EQ(static_cast<int>(reports.seen.size()), c.pressed);
+    if (c.pressed) {
+      EXPECT_EQ(reports.seen[0].button, &button);
     }
     scene.Destroy(button.gameObject());
   }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/keys.h"
 #include "engine/input/pointer.h"
 
 namespace engine {
@@ -22,12 +23,13 @@ struct WindowEvents {
   std::optional<bool> focus;    // gained (true) or lost (false) the input focus, last one wins
   std::optional<bool> paused;   // minimised (true) or restored (false), last one wins
   std::vector<PointerEvent> pointer;  // presses, releases and drags in order, in frame units
+  std::vector<Key> keys;              // presses in order
 };
 
 class Backend {
  public:
   virtual ~Backend() = default;
-  // Adds what happened since the last call: pointer events are appended,
+  // Adds what happened since the last call: pointer events and keys are appended,
   // the other fields are set only by what happened.
   virtual void Poll(WindowEvents& out) = 0;
   // Draws the scene as it is now and shows it (headless: keeps it in memory).

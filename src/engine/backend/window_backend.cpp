@@ -32,6 +32,18 @@ std::string StartVideo() {
   return problem;
 }
 
+// The keys the game answers; a phone's back key is the desktop's Escape.
+std::optional<Key> GameKey(SDL_Keycode symbol) {
+  switch (symbol) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_SPACE: return Key::Space;
+    default: return std::nullopt;
+  }
+}
+
 class Video {
  public:
   Video() {
@@ -161,9 +173,12 @@ class WindowBackend final : public Backend {
         }
         break;
       case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+        if (event.key.repeat) break;
+        if (event.key.keysym.sym == SDLK_F11) {
           const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
           SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else if (const std::optional<Key> key = GameKey(event.key.keysym.sym)) {
+          out.keys.push_back(*key);
         }
         break;
       // Touch arrives twice, as itself and as a mouse; the mouse copy is dropped.

@@ -7,7 +7,8 @@
 // offer), core_collect.cpp (the cash collect), core_game_over.cpp (the
 // game-over screen), core_level.cpp (a completed level), core_reward.cpp
 // (what a rewarded video gives), core_enjoying.cpp (the "enjoying" question
-// and the rate prompt), core_help.cpp (the help popup), core_feedback.cpp
+// and the rate prompt), core_keys.cpp (what the desktop's keys press),
+// core_help.cpp (the help popup), core_feedback.cpp
 // (what a crossing shows), core_music.cpp (the music's fades),
 // core_black_fade.cpp (the black fades), core_events.cpp (what the traffic
 // and the meter report), core_result_events.cpp (what the result screens ask
@@ -16,9 +17,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/keys.h"
 #include "engine/scene/component.h"
 #include "engine/scene/graphic.h"
 #include "engine/tween/tween.h"
+#include "game/core/run_listener.h"
 #include "game/fb_ref.h"
 #include "game/results/result_listener.h"
 #include "game/scene/game_screens.h"
@@ -41,6 +44,7 @@ class MeterManager;
 class Core : public engine::Component,
              public GameScreens,
              public ButtonController,
+             public engine::KeyListener,
              public TrafficListener,
              public MeterListener,
              public ResultListener,
@@ -70,6 +74,8 @@ class Core : public engine::Component,
 
   // How the save record was obtained at start-up.
   LoadOutcome loadOutcome{};
+  // Hears how the runs end; set by whoever launched the game.
+  RunListener* runListener = &RunListener::Unheard();
 
   // Start-up (core_startup.cpp).
   void Start() override;
@@ -132,6 +138,7 @@ class Core : public engine::Component,
   void CloseEnjoying();
   void CheckAskRate();
   void AskRate();
+  void CloseRatePrompt();
 
   // Score feedback (core_feedback.cpp).
   void FlashScore();
@@ -161,6 +168,8 @@ class Core : public engine::Component,
   static const std::span<const Command> kHelpCommands;  // core_help.cpp
   static const std::span<const Command> kEnjoyingCommands;  // core_enjoying.cpp
   static const std::span<const Command> kLanguageCommands;  // core_language.cpp
+  // Every table above, in the order ButtonClick walks them (core_commands.cpp).
+  static const std::span<const std::span<const Command>> kCommandTables;
   // A type that no row names is ignored.
   void ButtonClick(const std::string& _type, BaseButton& _ref) override;
   // The play commands (rows of kPlayCommands).
@@ -179,8 +188,23 @@ class Core : public engine::Component,
   // The help commands (rows of kHelpCommands).
   void OpenHelp(std::string_view type, BaseButton& button);
   void CloseHelp(std::string_view type, BaseButton& button);
-  // The answers to the "enjoying" question (rows of kEnjoyingCommands).
+  // The answers to the "enjoying" question and the rate prompt (rows of kEnjoyingCommands).
   void AnswerEnjoying(std::string_view type, BaseButton& button);
+  void RateGame(std::string_view type, BaseButton& button);
+  void RateLater(std::string_view type, BaseButton& button);
+
+  // Keys (core_keys.cpp). A screen that takes the keys while it is the top
+  // one shown: Enter and Space press its button of `confirm`, Escape its
+  // button of `back`; an empty type does nothing. Top screen first.
+  struct KeyScreen {
+    const char* name;
+    engine::GameObject* (*screen)(const GameScreens& screens);
+    std::string_view confirm;
+    std::string_view back;
+  };
+  static const std::span<const KeyScreen> kKeyScreens;
+  // Presses the top screen's button for the key, as a tap would.
+  void KeyPressed(engine::Key key) override;
 
   // What the traffic reports (core_events.cpp).
   void BoardReady(BoardBase& board) override;

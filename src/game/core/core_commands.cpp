@@ -10,15 +10,18 @@ constexpr Core::Command kPlayRows[] = {
     {"car", &Core::TapVehicle},
 };
 
+// The screens still to come add their tables here.
+const std::span<const Core::Command> kTables[] = {
+    Core::kPlayCommands, Core::kRunCommands,      Core::kContinueCommands, Core::kCollectCommands,
+    Core::kHelpCommands, Core::kEnjoyingCommands, Core::kLanguageCommands};
+
 }  // namespace
 
 const std::span<const Core::Command> Core::kPlayCommands = kPlayRows;
+const std::span<const std::span<const Core::Command>> Core::kCommandTables = kTables;
 
 void Core::ButtonClick(const std::string& _type, BaseButton& _ref) {
-  // The screens still to come add their tables here.
-  for (const std::span<const Command> table :
-       {kPlayCommands, kRunCommands, kContinueCommands, kCollectCommands, kHelpCommands, kEnjoyingCommands,
-        kLanguageCommands})
+  for (const std::span<const Command> table : kCommandTables)
     for (const Command& command : table)
       if (command.type == _type) {
         (this->*command.run)(_type, _ref);

@@ -64,6 +64,7 @@ void Core::PostContinue(bool fromHearts) {
   if (MaxOverlay) MaxOverlay->SetActive(true);
   ContinuePopup->SetActive(false);
   carManager->ResetBoard(true, false, false);
+  runListener->RunContinued(fromHearts);
 }
 
 void Core::HeartContinue(std::string_view, BaseButton&) {

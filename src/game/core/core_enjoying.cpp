@@ -5,6 +5,7 @@
 #include "game/core/core.h"
 #include "game/results/game_over.h"
 #include "persistence/pd.h"
+#include "platform/services/browser.h"
 #include "services/ga.h"
 #include "state/gv.h"
 #include "ui/util/util.h"
@@ -22,6 +23,8 @@ constexpr int kNeverAnswered = -1;
 constexpr Core::Command kEnjoyingRows[] = {
     {"enjoyingYes", &Core::AnswerEnjoying},
     {"enjoyingNo", &Core::AnswerEnjoying},
+    {"rate", &Core::RateGame},
+    {"rateLater", &Core::RateLater},
 };
 
 // From `from` times its size to its full size, with a little overshoot.
@@ -80,8 +83,11 @@ void Core::CheckAskRate() {
 }
 
 void Core::AskRate() {
-  // Waiting for the rate prompt: the platform's dialog "Like Zoomtown?", "Help rate us!", "Rate", "Later".
+  RatePrompt->SetActive(true);
+  PopIn(engine(), *RatePrompt, kPopupFromScale);
 }
+
+void Core::CloseRatePrompt() { RatePrompt->SetActive(false); }
 
 void Core::AnswerEnjoying(std::string_view type, BaseButton&) {
   const bool yes = type == "enjoyingYes";
@@ -91,4 +97,16 @@ void Core::AnswerEnjoying(std::string_view type, BaseButton&) {
   saveData.didEnjoy = yes ? 1 : 0;
   CloseEnjoying();
   pd::save();
+}
+
+void Core::RateGame(std::string_view, BaseButton&) {
+  Util::Vibrate(platform::HapticPattern::Selection);
+  CloseRatePrompt();
+  // A desktop without a browser logs it; the game goes on either way.
+  platform::OpenAddress(gv::storeAddress);
+}
+
+void Core::RateLater(std::string_view, BaseButton&) {
+  Util::Vibrate(platform::HapticPattern::Selection);
+  CloseRatePrompt();
 }

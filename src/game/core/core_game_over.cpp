@@ -13,6 +13,7 @@
 #include "services/ga.h"
 #include "services/is.h"
 #include "state/gv.h"
+#include "traffic/board_base.h"
 #include "traffic/car_manager.h"
 #include "ui/display/base_obj.h"
 #include "ui/tween/t.h"
@@ -40,6 +41,8 @@ void Tint(engine::GameObject& screen, const char* colour, double seconds) {
 }  // namespace
 
 void Core::ShowGameOver() {
+  runListener->RunEnded({activeBoard ? activeBoard->boardID : -1, saveData.activeLevel, gv::levelIsComplete,
+                         gv::score, gv::cashCollectedThisLevel});
   FadeBlack(kBlackInSeconds, kBlackHoldSeconds);
   if (MaxOverlay) MaxOverlay->SetActive(true);
   ContinuePopup->SetActive(false);

@@ -1,3 +1,4 @@
+#include "engine/engine.h"
 #include "game/core/core.h"
 #include "state/gv.h"
 #include "platform/services/advertising.h"
@@ -19,4 +20,5 @@ void Core::OnApplicationQuit() {
 void Core::OnDestroy() {
   if (gv::core == this) gv::core = nullptr;
   if (ButtonController::registered == this) ButtonController::registered = nullptr;
+  if (engine().keys().listener() == this) engine().keys().SetListener(nullptr);
 }

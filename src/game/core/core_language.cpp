@@ -8,6 +8,7 @@
 #include "game/scene/enjoying_screen.h"
 #include "game/scene/game_over_screen.h"
 #include "game/scene/help_screen.h"
+#include "game/scene/rate_prompt_screen.h"
 #include "game/scene/tolls_popup_screen.h"
 #include "game/scene/tutorial_screen.h"
 #include "game/set_language.h"
@@ -25,6 +26,10 @@ constexpr Core::FixedText kFixedTextRows[] = {
     {&Core::EnjoyingPopup, enjoying_screen::kEnjoyMain, "enjoying", ""},
     {&Core::EnjoyingPopup, enjoying_screen::kYesEnjoyPath, "yes", ""},
     {&Core::EnjoyingPopup, enjoying_screen::kNoEnjoyPath, "no", ""},
+    {&Core::RatePrompt, rate_prompt_screen::kTitle, "likeZoomtown", ""},
+    {&Core::RatePrompt, rate_prompt_screen::kMessage, "helpRateUs", ""},
+    {&Core::RatePrompt, rate_prompt_screen::kRateTxtPath, "rate", ""},
+    {&Core::RatePrompt, rate_prompt_screen::kLaterTxtPath, "later", ""},
     {&Core::tutorial0, tutorial_screen::kTut0a, "woah", ""},
     {&Core::tutorial0, tutorial_screen::kTut0b, "tapTruck", ""},
     {&Core::tutorial1, tutorial_screen::kTut1a, "greatJob", ""},

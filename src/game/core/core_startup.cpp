@@ -55,6 +55,7 @@ void Core::Start() {
   engine().tweens().SetCapacity(kTweenCapacity);
   gv::core = this;
   ButtonController::registered = this;
+  engine().keys().SetListener(this);
   if (carManager) carManager->listener = this;
   if (meterManager) meterManager->listener = this;
   if (completePopup) completePopup->listener = this;

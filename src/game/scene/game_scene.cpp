@@ -19,6 +19,7 @@
 #include "game/scene/language_popup_screen.h"
 #include "game/scene/level_one_complete_screen.h"
 #include "game/scene/overlay_screen.h"
+#include "game/scene/rate_prompt_screen.h"
 #include "game/scene/screen_parts.h"
 #include "game/scene/settings_popup_screen.h"
 #include "game/scene/star_meter_screen.h"
@@ -128,6 +129,7 @@ Core& BuildGameScene(engine::Scene& scene) {
   BuildGameOver(popups, core);
   BuildTollsPopup(popups, core);
   BuildEnjoyingPopup(popups, core);
+  BuildRatePrompt(popups, core);
   BuildTutorial(popups, core);
   BuildLanguagePopup(popups, core);
   BuildSettingsPopup(popups, core);
@@ -140,6 +142,7 @@ Core& BuildGameScene(engine::Scene& scene) {
   AddGameOverTexts(core);
   AddTollsPopupTexts(core);
   AddEnjoyingTexts(core);
+  AddRatePromptTexts(core);
   AddTutorialTexts(core);
   return core;
 }

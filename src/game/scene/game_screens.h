@@ -29,6 +29,7 @@ struct GameScreens {
   engine::GameObject* EnjoyingPopup = nullptr;
   engine::GameObject* EnjoyingYes = nullptr;
   engine::GameObject* EnjoyingNo = nullptr;
+  engine::GameObject* RatePrompt = nullptr;  // holds the rate and the later button
   engine::GameObject* LoadCover = nullptr;
   engine::GameObject* tutorial0 = nullptr;
   engine::GameObject* tutorial1 = nullptr;

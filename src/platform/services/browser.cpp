@@ -33,7 +33,10 @@ bool OpenAddress(const std::string& address) {
   }
   int status = 0;
   waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  const bool opened = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  // How xdg-open says it found no browser to hand the page to.
+  if (!opened) engine::log::Warning("xdg-open could not open " + address);
+  return opened;
 }
 
 }  // namespace platform

@@ -67,6 +67,7 @@ constexpr Field kFields[] = {
     {"rewardedVideoKey", RewardedVideoKey},
     {"privacyPolicyAddress", Address<&Settings::privacyPolicyAddress>},
     {"termsAddress", Address<&Settings::termsAddress>},
+    {"storeAddress", Address<&Settings::storeAddress>},
     {"analyticsService", Switch<&Settings::analyticsService>},
     {"advertisingService", Switch<&Settings::advertisingService>},
     {"rewardedVideoAvailable", Switch<&Settings::rewardedVideoAvailable>},

@@ -16,6 +16,8 @@ struct Settings {
   std::string rewardedVideoKey = "a1b2c3d4";
   std::string privacyPolicyAddress = "https://zoomtown.example/privacy";
   std::string termsAddress = "https://zoomtown.example/terms";
+  // The game's page in the store, where the rate prompt sends a player.
+  std::string storeAddress = "https://zoomtown.example/store";
   // Whether the stand-in analytics and advertising services work at all.
   bool analyticsService = true;
   bool advertisingService = true;

@@ -25,6 +25,10 @@ void BaseButton::Report() {
   if (ButtonController::registered) ButtonController::registered->ButtonClick(myType, *this);
 }
 
+void BaseButton::Press() {
+  if (!useOnDown || touchable) Report();
+}
+
 void BaseButton::Relay::OnPointerDown() {
   if (button_.touchable && button_.useOnDown) button_.Report();
 }

@@ -21,6 +21,8 @@ class BaseButton : public BaseObj {
   void text(const std::string& value);
 
   void Awake() override;
+  // Reports what a tap on it would, for a press that comes from elsewhere (a key).
+  void Press();
 
  private:
   // The engine's pointer events reach the button through this relay.

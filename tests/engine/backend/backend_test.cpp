@@ -143,6 +143,25 @@ TEST_F(WindowBackendTest, WindowStateBecomesPauseFocusAndQuit) {
   EXPECT_FALSE(out.focus.has_value());
 }
 
+SDL_Event KeyDown(SDL_Keycode symbol, Uint8 repeat = 0) {
+  SDL_Event event{};
+  event.key.type = SDL_KEYDOWN;
+  event.key.state = SDL_PRESSED;
+  event.key.repeat = repeat;
+  event.key.keysym.sym = symbol;
+  return event;
+}
+
+TEST_F(WindowBackendTest, GameKeysBecomeKeyPressesInOrderWithoutRepeats) {
+  SDL_Event release = KeyDown(SDLK_ESCAPE);
+  release.key.type = SDL_KEYUP;
+  const WindowEvents out =
+      Deliver({KeyDown(SDLK_RETURN), KeyDown(SDLK_RETURN, 1), KeyDown(SDLK_a), KeyDown(SDLK_ESCAPE), release,
+               KeyDown(SDLK_SPACE), KeyDown(SDLK_KP_ENTER), KeyDown(SDLK_AC_BACK), KeyDown(SDLK_F11, 1)});
+  EXPECT_EQ(out.keys, (std::vector<Key>{Key::Enter, Key::Escape, Key::Space, Key::Enter, Key::Escape}));
+  EXPECT_TRUE(out.pointer.empty());
+}
+
 TEST_F(WindowBackendTest, SavesTheFrameItShowed) {
   fixture.AddImage("whitePixel", {1, 2}, {1, 1}, {1, 0.5f, 0, 1});
   EXPECT_FALSE(backend->headless());

@@ -35,6 +35,7 @@ TEST_F(SettingsTest, TheShippedFileSetsEveryValueToTheBuiltInDefaults) {
   changed.rewardedVideoKey = kSecretKey;
   changed.privacyPolicyAddress = "https://elsewhere.example/p";
   changed.termsAddress = "https://elsewhere.example/t";
+  changed.storeAddress = "https://elsewhere.example/s";
   changed.analyticsService = !changed.analyticsService;
   changed.advertisingService = !changed.advertisingService;
   changed.rewardedVideoAvailable = !changed.rewardedVideoAvailable;
@@ -147,6 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 1, key \"privacyPolicyAddress\"", kSecretKey},
         BrokenFile{"AddressWithSpace", "{\"privacyPolicyAddress\": \"https://zoomtown.example/a b\"}",
                    "line 1, key \"privacyPolicyAddress\"", kSecretKey},
+        BrokenFile{"StoreAddressOfAPhoneStore", "{\"storeAddress\": \"market://details?id=zoomtown\"}",
+                   "line 1, key \"storeAddress\"", "market://"},
         BrokenFile{"UnknownKey", WithKey("{\"rewardedVideoKey\": \"", "\",\n\"colour\": \"red\"}"),
                    "line 2, key \"colour\"", kSecretKey},
         BrokenFile{"GivenTwice", "{\"testGA\": false,\n\"testGA\": true}", "line 2, key \"testGA\"",

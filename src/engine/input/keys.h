@@ -1,0 +1,28 @@
+#pragma once
+// Key presses for the game: the few keys it answers, handed to the one
+// listener that registered, in the frame's input step after the pointer.
+namespace engine {
+
+// A press, never a held key's repeats; the backend drops every other key.
+enum class Key { Escape, Enter, Space };
+
+class KeyListener {
+ public:
+  virtual ~KeyListener() = default;
+  virtual void KeyPressed(Key key) = 0;
+};
+
+class KeyRouter {
+ public:
+  // Null hears nothing; a listener that goes away unregisters itself.
+  void SetListener(KeyListener* listener) { listener_ = listener; }
+  KeyListener* listener() const { return listener_; }
+  void Dispatch(Key key) const {
+    if (listener_) listener_->KeyPressed(key);
+  }
+
+ private:
+  KeyListener* listener_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+// --press runs of the program: presses of the screens' buttons play a run's
+// end through to the next run, a press waits until a player could reach its
+// button, one that never could fails the run with its name in the report, and
+// a type nothing has stops the run at start-up.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/program_run.h"
+#include "game/results/game_over.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using app_testing::ProgramRun;
+using app_testing::RunProgram;
+using Strings = std::vector<std::string>;
+
+Strings WithPresses(Strings args, const Strings& presses) {
+  for (const std::string& press : presses) args.insert(args.end(), {"--press", press});
+  return args;
+}
+
+// On board 10 the traffic left alone crashes with a score that earns a
+// continue offer; with no video, the one heart pays for it.
+TEST(PressRun, PressesTakeAHeartContinueCollectAndRetryIntoTheNextRunsGameOver) {
+  testing_support::TempFolder data;
+  const int level = 2;
+  const ProgramRun run = RunProgram(
+      data.path(),
+      WithPresses({"--level", std::to_string(level), "--board", "10", "--video", "none", "--frames", "9000"},
+                  {"1:heartContinue", "1:x1Collect", "1:enjoyingYes", "1:retry", "1:x1Collect"}));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const nlohmann::json& r = run.report;
+  EXPECT_EQ(r.at("pressesMissed"), nlohmann::json::array());
+  EXPECT_EQ(r.at("continuesUsed"), (nlohmann::json{{"heart", 1}, {"video", 0}}));
+  // The continued run went on to complete its level; the next, with no heart left, ended at its crash.
+  const nlohmann::json& runs = r.at("runs");
+  ASSERT_EQ(runs.size(), 2u) << runs;
+  EXPECT_EQ(runs[0].at("level"), level);
+  EXPECT_EQ(runs[0].at("outcome"), "complete");
+  EXPECT_EQ(runs[1].at("level"), level + 1);
+  EXPECT_EQ(runs[1].at("outcome"), "crash");
+  for (const nlohmann::json& played : runs) {
+    EXPECT_EQ(played.at("board"), 10);
+    EXPECT_GT(played.at("cash").get<int>(), 0) << "the collect came before the game-over screen";
+  }
+  // Two single collects into a new purse; until the garage's guide has run, a small payout is topped up.
+  int paid = 0;
+  for (const nlohmann::json& played : runs) {
+    const int cash = played.at("cash").get<int>();
+    paid += cash <= GameOver::kTopUpUpTo ? cash + GameOver::kFirstPayoutTopUp : cash;
+  }
+  EXPECT_EQ(r.at("cashPaidOut"), paid);
+  EXPECT_EQ(r.at("gold"), paid);
+  EXPECT_EQ(r.at("activeLevel"), level + 1);
+  EXPECT_EQ(r.at("topScreen"), "GameOver");
+}
+
+struct Presses {
+  const char* name;
+  Strings presses;
+  Strings missed;
+  const char* topScreen;
+  friend void PrintTo(const Presses& presses, std::ostream* out) { *out << presses.name; }
+};
+
+class PressReach : public ::testing::TestWithParam<Presses> {};
+
+// On the second level the traffic left alone crashes within seconds and
+// earns no continue: by frame 600 the game-over screen is up with the
+// question whether the player enjoys the game over it.
+TEST_P(PressReach, APressWaitsUntilAPlayerCouldReachItsButton) {
+  testing_support::TempFolder data;
+  const ProgramRun run =
+      RunProgram(data.path(), WithPresses({"--level", "1", "--frames", "900"}, GetParam().presses));
+  EXPECT_EQ(run.status, GetParam().missed.empty() ? 0 : 3) << run.errors;
+  ASSERT_TRUE(run.report.is_object()) << run.errors;
+  EXPECT_EQ(run.report.at("pressesMissed"), nlohmann::json(GetParam().missed));
+  EXPECT_EQ(run.report.at("topScreen"), GetParam().topScreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PressReach,
+    ::testing::Values(
+        Presses{"HelpDuringTheRun", {"60:helpBtn"}, {}, "HelpPopup"},
+        Presses{"HelpThatOpensAndCloses", {"60:helpBtn", "60:closeHelp"}, {}, "EnjoyingPopup"},
+        Presses{
+            "HelpHiddenWithTheOverlayUnderTheQuestion", {"600:helpBtn"}, {"600:helpBtn"}, "EnjoyingPopup"},
+        Presses{
+            "HelpUnderTheGameOverScreen", {"600:enjoyingYes", "600:helpBtn"}, {"600:helpBtn"}, "GameOver"},
+        Presses{"RetryUnderTheEnjoyingQuestion", {"600:retry"}, {"600:retry"}, "EnjoyingPopup"},
+        Presses{"RetryOnceTheQuestionIsAnswered", {"600:enjoyingYes", "600:retry"}, {}, "TollsPopup"},
+        Presses{"HelpWithAnIdNoHelpButtonHas", {"60:helpBtn:7"}, {"60:helpBtn:7"}, "EnjoyingPopup"},
+        Presses{"LaterPressesWaitForAMissedOne",
+                {"1:retry", "1:helpBtn"},
+                {"1:retry", "1:helpBtn"},
+                "EnjoyingPopup"},
+        Presses{"AFrameTheRunNeverReaches", {"901:enjoyingYes"}, {"901:enjoyingYes"}, "EnjoyingPopup"}),
+    [](const ::testing::TestParamInfo<Presses>& test) { return test.param.name; });
+
+TEST(PressRun, ATypeNoButtonOrCommandHasStopsTheRunAtStartUp) {
+  const struct {
+    Strings presses;
+    int status;
+    const char* named;  // in the error line, or in the report's missed presses
+  } cases[] = {
+      {{"1:bogus"}, 2, "1:bogus"},
+      {{"1:retry", "300:Retry"}, 2, "300:Retry"},
+      {{"1:garageBtn"}, 3, "1:garageBtn"},  // a button's type, which no command handles yet
+      {{"1:noThanks"}, 3, "1:noThanks"},    // a command no button of the scene reports
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.named);
+    testing_support::TempFolder data;
+    const ProgramRun run = RunProgram(data.path(), WithPresses({"--frames", "120"}, c.presses));
+    EXPECT_EQ(run.status, c.status) << run.errors;
+    if (c.status == 2) {
+      EXPECT_NE(run.errors.find(std::string("zoomtown: --press ") + c.named +
+                                ": no button or command has the type"),
+                std::string::npos)
+          << run.errors;
+      EXPECT_TRUE(run.report.is_null()) << "the run stops before its report";
+    } else {
+      EXPECT_EQ(run.report.at("pressesMissed"), nlohmann::json::array({c.named}));
+    }
+  }
+}
+
+}  // namespace

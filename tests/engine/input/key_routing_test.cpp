@@ -1,0 +1,79 @@
+// Key presses reach the registered listener in the frame's input step: in
+// order, after the pointer events of the same frame and before the Update
+// hooks, and nobody once the listener is gone.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/scene/canvas.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/graphic.h"
+
+namespace {
+
+using engine::Key;
+using Journal = std::vector<std::string>;
+
+const char* NameOf(Key key) {
+  switch (key) {
+    case Key::Escape: return "Escape";
+    case Key::Enter: return "Enter";
+    case Key::Space: return "Space";
+  }
+  return "?";
+}
+
+class Listener : public engine::KeyListener {
+ public:
+  explicit Listener(Journal& journal) : journal_(journal) {}
+  void KeyPressed(Key key) override { journal_.push_back(NameOf(key)); }
+
+ private:
+  Journal& journal_;
+};
+
+// Notes its clicks and its Update hooks.
+class Noter : public engine::PointerHandler {
+ public:
+  Journal* journal = nullptr;
+  void OnPointerClick() override { journal->push_back("click"); }
+  void Update() override { journal->push_back("update"); }
+};
+
+class KeyRoutingTest : public ::testing::Test {
+ protected:
+  KeyRoutingTest() {
+    engine::GameObject& canvas = engine.scene().CreateObject("canvas");
+    canvas.AddComponent<engine::Canvas>();
+    canvas.transform().AddRect().sizeDelta = engine::kReferenceSize;
+    engine::GameObject& box = engine.scene().CreateObject("box", &canvas);
+    box.transform().AddRect().sizeDelta = {1, 1};
+    box.AddComponent<engine::Image>();
+    box.AddComponent<Noter>().journal = &journal;
+    engine.Step({});  // the hooks' first frame
+    journal.clear();
+  }
+
+  Journal journal;
+  Listener listener{journal};
+  engine::Engine engine{engine::Engine::Options{}};
+};
+
+TEST_F(KeyRoutingTest, KeysComeInOrderAfterThePointerAndBeforeTheHooks) {
+  engine.keys().SetListener(&listener);
+  using Kind = engine::PointerEvent::Kind;
+  engine.Step({{Kind::Down, {0, 0}}, {Kind::Up, {0, 0}}}, {Key::Space, Key::Escape, Key::Enter});
+  EXPECT_EQ(journal, (Journal{"click", "Space", "Escape", "Enter", "update"}));
+}
+
+TEST_F(KeyRoutingTest, NobodyHearsKeysWithoutAListener) {
+  engine.Step({}, {Key::Enter});
+  engine.keys().SetListener(&listener);
+  engine.keys().SetListener(nullptr);
+  engine.Step({}, {Key::Escape});
+  EXPECT_EQ(journal, (Journal{"update", "update"}));
+}
+
+}  // namespace
