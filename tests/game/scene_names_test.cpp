@@ -28,8 +28,7 @@
 #include "game/scene/tutorial_screen.h"
 #include "localization/language_popup.h"
 #include "persistence/pd.h"
-#include "support/game_launch.h"
-#include "support/temp_folder.h"
+#include "support/started_game.h"
 
 namespace {
 
@@ -98,23 +97,7 @@ constexpr Field kFields[] = {
 // GameScreens holds pointers only, so a field missing above fails to compile.
 static_assert(sizeof(GameScreens) == std::size(kFields) * sizeof(void*));
 
-class SceneNames : public ::testing::Test {
- protected:
-  void SetUp() override {
-    engine_ = testing_support::LaunchGame(data_.path());
-    core_ = testing_support::StepUntilTheGameStarts(*engine_);
-    ASSERT_NE(core_, nullptr) << "the game scene never started";
-  }
-
-  void TearDown() override {
-    engine_.reset();
-    pd::Bind(nullptr);
-  }
-
-  testing_support::TempFolder data_;
-  std::unique_ptr<engine::Engine> engine_;
-  Core* core_ = nullptr;
-};
+using SceneNames = testing_support::StartedGame;
 
 TEST_F(SceneNames, EveryFixedTextFindsATextUnderItsScreen) {
   ASSERT_FALSE(Core::kFixedTexts.empty());

@@ -11,32 +11,18 @@
 #include "game/core/core.h"
 #include "localization/localizer.h"
 #include "persistence/pd.h"
-#include "support/game_launch.h"
-#include "support/temp_folder.h"
+#include "support/started_game.h"
 #include "traffic/board_base.h"
 #include "traffic/car_manager.h"
 
 namespace {
 
-class StartUpEffects : public ::testing::Test {
+class StartUpEffects : public testing_support::StartedGame {
  protected:
-  void SetUp() override {
-    engine_ = testing_support::LaunchGame(data_.path());
-    core_ = testing_support::StepUntilTheGameStarts(*engine_);
-    ASSERT_NE(core_, nullptr) << "the game scene never started";
-  }
-  void TearDown() override {
-    engine_.reset();
-    pd::Bind(nullptr);
-  }
   void RunUntil(double seconds) {
     while (engine_->clock().time < seconds - 1e-9) engine_->Step({});
   }
   float LogoAlpha() const { return core_->activeBoard->logo->GetComponent<engine::Image>()->color.a; }
-
-  testing_support::TempFolder data_;
-  std::unique_ptr<engine::Engine> engine_;
-  Core* core_ = nullptr;
 };
 
 TEST_F(StartUpEffects, TheBoardsLogoFadesOutOverThreeTenthsOfASecondTwoSecondsAfterStartUp) {
