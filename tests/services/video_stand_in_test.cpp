@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/scene/canvas.h"
 #include "platform/services/advertising.h"
+#include "support/video_event_log.h"
 #include "services/video/desktop_video_player.h"
 #include "services/video/video_screen.h"
 #include "services/video/video_screen_builder.h"
@@ -19,23 +20,6 @@ namespace {
 
 constexpr int kVideoSeconds = 2;
 constexpr int kFramesToTheEnd = kVideoSeconds * 60;
-
-class EventLog : public platform::RewardedVideoListener {
- public:
-  std::vector<std::string> events;
-
-  void OnVideoOpened() override { events.push_back("opened"); }
-  void OnVideoStarted() override { events.push_back("started"); }
-  void OnVideoEnded() override { events.push_back("ended"); }
-  void OnVideoRewarded(const platform::Placement& placement) override {
-    events.push_back("rewarded at " + placement.name);
-  }
-  void OnVideoClosed() override { events.push_back("closed"); }
-  void OnVideoShowFailed(const std::string&) override { events.push_back("show failed"); }
-  void OnVideoAvailabilityChanged(bool available) override {
-    events.push_back(available ? "available" : "unavailable");
-  }
-};
 
 class VideoStandInTest : public ::testing::Test {
  protected:
@@ -63,7 +47,7 @@ class VideoStandInTest : public ::testing::Test {
   engine::Engine engine{engine::Engine::Options{}};
   platform::Advertising sdk;
   DesktopVideoPlayer player;
-  EventLog log;
+  testing_support::VideoEventLog log;
 };
 
 struct Showing {
@@ -89,13 +73,13 @@ TEST_P(VideoShowingTest, RaisesTheEventsInTheSdksOrderAndGoesAtTheClose) {
   EXPECT_FALSE(sdk.videoShowing());
 }
 
-const std::vector<std::string> kWatched = {"opened", "started", "ended", "rewarded at DefaultRewardedVideo",
+const std::vector<std::string> kWatched = {"opened", "started", "ended", "rewarded DefaultRewardedVideo Reward 1",
                                            "closed"};
 const std::vector<std::string> kClosedEarly = {"opened", "started", "closed"};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, VideoShowingTest,
-    ::testing::Values(Showing{"NoVideo", false, kFramesToTheEnd, {"show failed"}},
+    ::testing::Values(Showing{"NoVideo", false, kFramesToTheEnd, {"show failed: no rewarded video available"}},
                       Showing{"ClosedAtOnce", true, 0, kClosedEarly},
                       Showing{"ClosedAFrameBeforeTheEnd", true, kFramesToTheEnd - 1, kClosedEarly},
                       Showing{"ClosedAtTheEnd", true, kFramesToTheEnd, kWatched},

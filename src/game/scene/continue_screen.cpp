@@ -4,6 +4,7 @@
 
 #include "engine/scene/game_object.h"
 #include "game/scene/game_screens.h"
+#include "game/scene/result_screen_parts.h"
 #include "game/scene/screen_parts.h"
 #include "game/scene/screen_text.h"
 #include "ui/display/base_button.h"
@@ -13,36 +14,55 @@
 
 namespace {
 
+namespace names = continue_screen;
+
+// Units from the popup's centre: the headline on a ribbon, the countdown and
+// both offers on the card under it. The countdown shrinks towards its left end.
 struct ContinueValues {
   const char* panel = "ContinuePopup";
-  ButtonValues tapToContinue{continue_screen::kTapToContinue, "continue", -2};
-  ButtonValues heart{continue_screen::kHeartButton, "heartContinue", -0.7};
-  TextValues headline = Headline(continue_screen::kHeartContinueTxt, 1.0);
-  TextValues label = ButtonLabel(continue_screen::kContinueTxt, 24);
-  TextValues heartCount = ButtonLabel(continue_screen::kHeartTxt, 34);
-  const char* fillSprite = "square";
-  const char* fillColour = "FFC619";
-  double fillY = 2.0;
-  engine::Vec2 fillSize{3, 0.2f};
+  PictureValues ribbon{"ribbon", "ribbonPanel", {0, 2.0f}, {4.6f, 1.6f}};
+  TextValues headline{names::kHeartContinueTxt, 56, 2.05, {440, 90}};
+  PictureValues card{"card", "cardPanel", {0, -0.75f}, {4.6f, 3.6f}};
+  PictureValues track{"track", "meterBar", {0, 0.55f}, {3.8f, 0.3f}, "CFD8DC"};
+  PictureValues fill{names::kFillImage, "meterBar", {-1.9f, 0.55f}, {3.8f, 0.3f}, "FFC619"};
+  LippedButtonValues heart{
+      {names::kHeartButton, "heartContinue", "collectButton", {0, -0.3f}}, "D9731A", "FFB300"};
+  PictureValues heartIcon{"heartIcon", "heart", {-0.7f, 0.07f}, {0.55f, 0.51f}};
+  TextValues heartCount{names::kHeartTxt, 44, 0.07, {160, 70}};
+  double heartCountX = 0.25;  // right of the heart
+  // Its sprite is drawn at twice the size it shows at, so the pulse from this
+  // scale to 0.55 stays a pulse; the icon and label are in its doubled units.
+  SpriteButtonValues video{names::kTapToContinue, "continue", "videoButton", {0, -1.6f}};
+  double videoScale = 0.5;
+  PictureValues videoIcon{"videoIcon", "videoIcon", {-2.1f, 0.14f}, {1.0f, 0.7f}};
+  TextValues label{names::kContinueTxt, 52, 0.14, {420, 150}};
+  double labelX = 0.6;  // right of the video symbol
 };
 constexpr ContinueValues kContinue{};
 
 }  // namespace
 
 void BuildContinuePopup(engine::GameObject& popups, GameScreens& screens) {
-  screens.ContinuePopup = &Panel(popups, kContinue.panel);
-  BaseObj& fill = Util::MakeImage(screens.ContinuePopup, kContinue.fillSprite);
-  fill.gameObject().SetName(std::string(continue_screen::kFillImage));
-  fill.trans()->SetSize(kContinue.fillSize);
-  fill.y(kContinue.fillY);
-  fill._img->color = Util::GetColor(kContinue.fillColour, 1);
-  fill._img->raycastTarget = false;
-  ChildButton(*screens.ContinuePopup, kContinue.heart);
-  ChildButton(*screens.ContinuePopup, kContinue.tapToContinue);
+  const ContinueValues& v = kContinue;
+  engine::GameObject& popup = Panel(popups, v.panel);
+  screens.ContinuePopup = &popup;
+  Picture(popup, v.ribbon);
+  Picture(popup, v.card);
+  Picture(popup, v.track);
+  BaseObj& fill = Picture(popup, v.fill);
+  fill.trans()->pivot = {0, 0.5f};
+  BaseButton& heart = MakeLippedButton(popup, v.heart).button;
+  Picture(heart.gameObject(), v.heartIcon);
+  BaseButton& video = SpriteButton(popup, v.video);
+  // A picture keeps its size on screen when parented: scaled once it is on.
+  Picture(video.gameObject(), v.videoIcon);
+  video.scale(v.videoScale);
 }
 
 void AddContinueTexts(GameScreens& screens) {
-  ScreenText(*screens.ContinuePopup, kContinue.headline);
-  ScreenText(*screens.ContinuePopup->Find(continue_screen::kTapToContinue), kContinue.label);
-  ScreenText(*screens.ContinuePopup->Find(continue_screen::kHeartButton), kContinue.heartCount);
+  const ContinueValues& v = kContinue;
+  engine::GameObject& popup = *screens.ContinuePopup;
+  ScreenText(popup, v.headline);
+  TextAt(*popup.Find(names::kTapToContinue), v.label, v.labelX);
+  TextAt(*popup.Find(names::kHeartButton), v.heartCount, v.heartCountX);
 }

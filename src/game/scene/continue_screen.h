@@ -1,6 +1,7 @@
 #pragma once
-// The continue offer after a crash: a headline, the countdown bar, the heart
-// button with the hearts left and the pulsing video button.
+// The continue offer after a crash: the headline on a ribbon and, on a card,
+// the countdown bar, the heart button with the hearts left and the pulsing
+// video button.
 #include <string_view>
 
 #include "game/scene/child_path.h"

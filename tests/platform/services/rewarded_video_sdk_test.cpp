@@ -9,28 +9,11 @@
 #include <vector>
 
 #include "platform/services/advertising.h"
+#include "support/video_event_log.h"
 
 namespace {
 
 constexpr const char* kKey = "0a1b2c3d";
-
-class EventLog : public platform::RewardedVideoListener {
- public:
-  std::vector<std::string> events;
-
-  void OnVideoOpened() override { events.push_back("opened"); }
-  void OnVideoStarted() override { events.push_back("started"); }
-  void OnVideoEnded() override { events.push_back("ended"); }
-  void OnVideoRewarded(const platform::Placement& placement) override {
-    events.push_back("rewarded " + placement.name + " " + placement.rewardName + " " +
-                     std::to_string(placement.rewardAmount));
-  }
-  void OnVideoClosed() override { events.push_back("closed"); }
-  void OnVideoShowFailed(const std::string& error) override { events.push_back("show failed: " + error); }
-  void OnVideoAvailabilityChanged(bool available) override {
-    events.push_back(available ? "available" : "unavailable");
-  }
-};
 
 class CountingPlayer : public platform::RewardedVideoPlayer {
  public:
@@ -50,7 +33,7 @@ class RewardedVideoSdkTest : public ::testing::Test {
 
   platform::Advertising sdk;
   CountingPlayer player;
-  EventLog log;
+  testing_support::VideoEventLog log;
 };
 
 struct Unready {
