@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -209,9 +210,15 @@ class CommittedBoards : public ::testing::Test {
   engine::Engine engine{engine::Engine::Options{}};
 };
 
-TEST_F(CommittedBoards, EveryBoardPassesAndThePlayOrderNamesThem) {
+// Every board file is either in the play order or one only the level select shows.
+TEST_F(CommittedBoards, EveryBoardPassesAndThePlayOrderOrTheExclusiveListNamesThem) {
   const std::vector<int> order = LoadPlayOrder(engine.resources());
   ASSERT_GE(order.size(), 13u);
+  BoardProblems listProblems;
+  const std::vector<int> exclusive =
+      ReadPlayOrder(engine.resources().ReadText("exclusive_boards"), engine.resources().root() / "boards", listProblems);
+  EXPECT_TRUE(listProblems.empty()) << listProblems.front().message();
+  for (const int id : exclusive) EXPECT_EQ(std::count(order.begin(), order.end(), id), 0) << "board " << id;
   BoardRuleContext context;
   context.spriteExists = [this](std::string_view name) { return engine.resources().Has(name); };
   int boards = 0;
@@ -222,7 +229,7 @@ TEST_F(CommittedBoards, EveryBoardPassesAndThePlayOrderNamesThem) {
     const BoardCheck check = CheckBoardFile(entry.path(), context);
     EXPECT_TRUE(check.map.has_value()) << Messages(check);
   }
-  EXPECT_EQ(boards, static_cast<int>(order.size()));
+  EXPECT_EQ(boards, static_cast<int>(order.size() + exclusive.size()));
 }
 
 TEST_F(CommittedBoards, ABoardInstantiatesFromItsTemplateWithResolvedReferences) {

@@ -110,6 +110,56 @@ BOARDS = {
                     lane('down', 2, 0, -1, turningCar=True, turnAmt=180, flipTurnVelocity=True, forceGoalType='left', goal=-2.3),
                     lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1)],
              pairs='crossing'),
+    # Exclusive boards: shown only in the level select, never in the play order.
+    # A snowy railway: both trains run over an iced avenue, braked vehicles slide onto the tracks.
+    41: dict(style='snow', railway=0.9, roads=[road('v', 0.0, 2, two_way=True, iced=True), road('h', -1.2, 1, iced=True)],
+             lanes=[lane('up', 0, 0.5, 1, icedRoad=True, goal=2.4), lane('down', 0, -0.5, -1, icedRoad=True),
+                    lane('left', 1, 0, -1, icedRoad=True)],
+             pairs='crossing',
+             trains=[train('right', -1, -12.0, speedMod=0.7), train('left', 1, 18.0, speedMod=0.5, danger2=True)]),
+    # A grid of four crossings with a spinner turning in the middle block.
+    42: dict(style='grass', roads=[road('h', 1.3, 1), road('h', -1.9, 1), road('v', -1.4, 1), road('v', 1.4, 1)],
+             lanes=[lane('left', 0, 0, -1), lane('right', 1, 0, 1), lane('down', 2, 0, -1), lane('up', 3, 0, 1)],
+             pairs='crossing', spinners=[spinner(0.0, -0.3, 45)]),
+    # Boats on the river and booster streets that rush vehicles across the fords.
+    43: dict(style='grass', river=(-1.3, -0.3), roads=[road('h', 1.4, 2, two_way=True), road('v', -1.1, 1), road('v', 1.1, 1)],
+             lanes=[lane('up', 1, 0, 1, boosterCar=True, boostAmt=350), lane('down', 2, 0, -1, boosterCar=True, boostAmt=-350),
+                    lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1)],
+             pairs='crossing', boats=[boat('right', -3.0, -0.8), boat('right', -12.0, -0.8)]),
+    # Desert crossroads: both streets turn their vehicles when tapped, over two avenues.
+    44: dict(style='desert', roads=[road('h', 1.2, 2, two_way=True), road('h', -1.4, 1), road('v', -1.3, 1), road('v', 1.3, 1)],
+             lanes=[lane('up', 2, 0, 1, turningCar=True, turnAmt=0, flipTurnVelocity=True, forceGoalType='right', goal=2.3),
+                    lane('down', 3, 0, -1, turningCar=True, turnAmt=180, flipTurnVelocity=True, forceGoalType='left', goal=-2.3),
+                    lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1), lane('right2', 1, 0, 1)],
+             pairs='crossing', opposites={'right': ['right2'], 'right2': ['right']}),
+    # A lake crossed by a causeway and two bridges, boats sailing through under them.
+    45: dict(style='water', roads=[road('h', 1.2, 2, two_way=True, bridge=True), road('v', -1.2, 1, bridge=True),
+                                   road('v', 1.2, 1, bridge=True)],
+             lanes=[lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1), lane('down', 1, 0, -1), lane('up', 2, 0, 1)],
+             pairs='crossing', boats=[boat('right', -3.0, -1.4), boat('right', -11.0, -1.4)]),
+    # A winter avenue of four iced lanes with one turning street through it.
+    47: dict(style='snow', roads=[road('h', 0.2, 4, two_way=True, iced=True), road('v', -0.9, 1), road('v', 0.9, 1)],
+             lanes=[lane('leftTop', 0, 1.5, -1, icedRoad=True), lane('leftBottom', 0, 0.5, -1, icedRoad=True),
+                    lane('rightTop', 0, -0.5, 1, icedRoad=True), lane('rightBottom', 0, -1.5, 1, icedRoad=True),
+                    lane('up', 1, 0, 1, turningCar=True, turnAmt=0, flipTurnVelocity=True, forceGoalType='right', goal=2.3),
+                    lane('down', 2, 0, -1)],
+             modifiers={'leftTop': 0.2, 'rightBottom': 0.2}, pairs='crossing'),
+    # Rush hour: two avenues, two streets, four crossings and quick sends.
+    48: dict(style='grass', sendSpeedOverride=0.22,
+             roads=[road('h', 1.5, 2, two_way=True), road('h', -1.5, 2, two_way=True), road('v', -1.2, 1), road('v', 1.2, 1)],
+             lanes=[lane('left25-0', 0, 0.5, -1), lane('right25-0', 0, -0.5, 1), lane('left25-1', 1, 0.5, -1),
+                    lane('right25-1', 1, -0.5, 1), lane('up', 3, 0, 1), lane('down', 2, 0, -1)],
+             modifiers={'up': 0.2, 'down': 0.2}, pairs='crossing',
+             opposites={'left25-0': ['left25-1'], 'left25-1': ['left25-0'],
+                        'right25-0': ['right25-1'], 'right25-1': ['right25-0']}),
+    # A desert pass: the railway under a booster street and a turning street.
+    46: dict(style='desert', railway=-0.6, roads=[road('h', 1.4, 2, two_way=True), road('v', -1.0, 1), road('v', 1.0, 1)],
+             lanes=[lane('up', 1, 0, 1, boosterCar=True, boostAmt=350),
+                    lane('down', 2, 0, -1, turningCar=True, turnAmt=180, flipTurnVelocity=True, forceGoalType='left', goal=-2.3),
+                    lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1)],
+             pairs='crossing',
+             trains=[train('left', 1, 16.0, speedMod=0.6), train('right', -1, -20.0, speedMod=0.8, danger2=True)]),
 }
 
 PLAY_ORDER = [1, 3, 8, 16, 28, 10, 21, 24, 33, 36, 40, 38, 22, 32, 39, 26]
+EXCLUSIVE = [41, 42, 43, 44, 45, 46, 47, 48]

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes every board of board_layouts.py as a Tiled map (assets/boards/
-board_<id>.tmj) and the play order (assets/boards/play_order.json). The maps
+board_<id>.tmj), the play order (assets/boards/play_order.json) and the boards
+only the level select shows (assets/boards/exclusive_boards.json). The maps
 are ordinary Tiled JSON maps; once written, a designer may open and change them
 in Tiled instead. Run by hand; the output is committed. Standard library only."""
 import json
@@ -9,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from board_layouts import BOARDS, LANE_WIDTH, PLAY_ORDER, RAIL_HALF_WIDTH, TRACK_GAP  # noqa: E402
+from board_layouts import BOARDS, EXCLUSIVE, LANE_WIDTH, PLAY_ORDER, RAIL_HALF_WIDTH, TRACK_GAP  # noqa: E402
 from make_roads import STYLES  # noqa: E402
 
 W, H, PPU, TILE = 540, 960, 100, 20
@@ -227,9 +228,10 @@ def main():
         with open(os.path.join(OUT, f'board_{board_id}.tmj'), 'w') as f:
             json.dump(build(board_id, board), f, indent=1)
             f.write('\n')
-    with open(os.path.join(OUT, 'play_order.json'), 'w') as f:
-        json.dump({'boards': PLAY_ORDER}, f)
-        f.write('\n')
+    for file, ids in (('play_order.json', PLAY_ORDER), ('exclusive_boards.json', EXCLUSIVE)):
+        with open(os.path.join(OUT, file), 'w') as f:
+            json.dump({'boards': ids}, f)
+            f.write('\n')
 
 
 if __name__ == '__main__':
