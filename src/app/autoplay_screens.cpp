@@ -6,6 +6,10 @@
 #include "app/press_target.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "game/core/core.h"
+#include "game/garage/garage.h"
+#include "game/results/game_over.h"
+#include "game/scene/game_scene.h"
 #include "services/video/video_screen.h"
 #include "services/video/video_screen_builder.h"
 #include "ui/display/base_button.h"
@@ -14,13 +18,29 @@ namespace app {
 namespace {
 
 constexpr unsigned kReactionFrames = 20;  // a third of a second
+
+// The game's hands: the game-over screen's towards the garage, which holds
+// the retry, and the garage's towards the vehicle of the guided purchase.
+bool GarageHintShown(const Core& core) { return core.gameOverRef->tutorial->gameObject().activeInHierarchy(); }
+bool GuidedBuyShown(const Core& core) { return core.garageObj->tutorial->gameObject().activeInHierarchy(); }
+
+struct ScreenAnswer {
+  std::string_view type;
+  std::optional<int> id = std::nullopt;
+  bool (*when)(const Core& core) = nullptr;  // none: whenever a press reaches it
+};
+
 // The first of these that a press reaches is the answer; each screen shows one group.
-constexpr std::string_view kAnswers[] = {
-    "heartContinue", "continue",   // the continue offer
-    "x2Collect",     "x1Collect",  // the collect
-    "enjoyingYes",
-    "rateLater",  // rating opens the store page in a browser
-    "tollsContinue", "retry",
+// The player follows a hand where it points and otherwise leaves the garage.
+const ScreenAnswer kAnswers[] = {
+    {"heartContinue"}, {"continue"},   // the continue offer
+    {"x2Collect"},     {"x1Collect"},  // the collect
+    {"enjoyingYes"},
+    {"rateLater"},  // rating opens the store page in a browser
+    {"garageEntry", Garage::kGuidedType, GuidedBuyShown},
+    {"garageBack"},
+    {"garageBtn", std::nullopt, GarageHintShown},
+    {"tollsContinue"}, {"retry"},
 };
 
 struct Answer {
@@ -38,9 +58,14 @@ std::optional<Answer> VideoClose(const engine::Scene& scene, const PressTargets&
   return pixels ? std::optional<Answer>({close, *pixels}) : std::nullopt;
 }
 
-std::optional<Answer> ScreenButton(const PressTargets& targets) {
-  for (std::string_view type : kAnswers)
-    if (const auto found = targets.Button(type)) return Answer{&found->button->gameObject(), found->pixels};
+std::optional<Answer> ScreenButton(const engine::Scene& scene, const PressTargets& targets) {
+  const engine::GameObject* camera = scene.Find(game_scene::kMainCamera);
+  const Core* core = camera ? camera->GetComponent<Core>() : nullptr;
+  for (const ScreenAnswer& row : kAnswers) {
+    if (row.when && !(core && row.when(*core))) continue;
+    if (const auto found = targets.Button(row.type, row.id))
+      return Answer{&found->button->gameObject(), found->pixels};
+  }
   return std::nullopt;
 }
 
@@ -49,7 +74,7 @@ std::optional<Answer> ScreenButton(const PressTargets& targets) {
 void ScreenAnswers::Decide(const engine::Scene& scene, const PressTargets& targets,
                            std::vector<engine::PointerEvent>& out) {
   std::optional<Answer> answer = VideoClose(scene, targets);
-  if (!answer) answer = ScreenButton(targets);
+  if (!answer) answer = ScreenButton(scene, targets);
   if (!answer || answer->object != about_) {
     about_ = answer ? answer->object : nullptr;
     framesSeen_ = 0;

@@ -2,7 +2,8 @@
 // What the bot answers on the screens between runs, as a keen player would:
 // it takes the continue it is offered (a heart first, else a video), the
 // video collect when there is one, says it enjoys the game, leaves the rating
-// for later and plays on; a video it watches until its countdown ends, then
+// for later, follows the hint into the garage to make the guided purchase
+// and plays on; a video it watches until its countdown ends, then
 // closes it. It presses what it sees, through the player's pointer path,
 // after a player's moment to take the screen in.
 #include <vector>

@@ -9,7 +9,9 @@ void RunLog::Report(nlohmann::json& out) const {
                     {"level", run.level},
                     {"outcome", run.completed ? "complete" : "crash"},
                     {"score", run.score},
-                    {"cash", run.cash}});
+                    {"cash", run.cash},
+                    {"levelSelectBoard", run.levelSelectBoard},
+                    {"bestScore", run.bestScore}});
   out["runs"] = std::move(runs);
   out["continuesUsed"] = {{"heart", heartContinues_}, {"video", videoContinues_}};
   out["cashPaidOut"] = cashPaidOut_;

@@ -1,5 +1,7 @@
 #include "app/zoomtown_game.h"
 
+#include <string>
+
 #include "app/demo/demo_screen.h"
 #include "app/top_screen.h"
 #include "engine/engine.h"
@@ -93,6 +95,9 @@ void ZoomtownGame::ReportTraffic(const Core& c, nlohmann::json& out) {
   out["crossings"] = stats.crossings;
   out["crashes"] = stats.crashes;
   out["vehiclesSent"] = stats.sent;
+  nlohmann::json typesSent = nlohmann::json::object();
+  for (const auto& [type, count] : stats.sentByType) typesSent[std::to_string(type)] = count;
+  out["typesSent"] = typesSent;
   out["taps"] = stats.taps;
   out["firstCrashTime"] = stats.firstCrashTime < 0 ? nlohmann::json() : nlohmann::json(stats.firstCrashTime);
 }
@@ -121,6 +126,7 @@ void ZoomtownGame::Report(nlohmann::json& out) const {
     ReportTraffic(*c, out);
     ReportLevel(*c, out);
     out["gold"] = c->saveData.gold;
+    out["ownedTypes"] = c->saveData.carsOwned;
     out["activeLevel"] = c->saveData.activeLevel;
   }
 }

@@ -61,6 +61,9 @@ class gv {
   // The current level's board and points goal (gv_levels.cpp).
   static std::int32_t GetBoardID();
   static std::int32_t GetPointsRequired();
+  // Where the garage's grid opens, given the best vehicle type owned
+  // (gv_garage.cpp); it keeps that type near the top of the view.
+  static float GetGarageScrollLoc(std::int32_t highestOwnedId);
 
   // Every field back to its start value. Only for tests and the boot of a
   // new game: within a game the state is never reset as a whole.

@@ -4,6 +4,7 @@
 // invocation of SendCar that re-schedules itself after every send
 // (send_car.cpp). Lives on "GameBoard", whose children the vehicles become.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@ class CarSpawn;
 // What a run's traffic did, for the run report and the bot.
 struct TrafficStats {
   int sent = 0;
+  std::map<std::int32_t, int> sentByType;  // vehicles sent, by type id
   int crossings = 0;
   int crashes = 0;
   int taps = 0;

@@ -69,6 +69,7 @@ void CarManager::SendCar() {
   // Waiting for the debug menu: DebugMenu.doubleCarSpeed doubles the speed and halves the pause.
   vehicle.BeginCar(carLoc, lane, speed);
   ++stats.sent;
+  ++stats.sentByType[vehicle.randomChoice];
   previousSpawnData = lane;
   carLoc = (carLoc + 1) % static_cast<std::int32_t>(cars.size());
 

@@ -12,6 +12,7 @@
 
 #include "app/program_run.h"
 #include "persistence/save_data.h"
+#include "game/garage/garage.h"
 #include "platform/services/analytics.h"
 #include "support/game_launch.h"
 #include "support/temp_folder.h"
@@ -96,19 +97,23 @@ TEST_P(AutoplayLevels, TheBotPlaysLevelAfterLevelAndTheNextLaunchGoesOnFromTheSa
   }
   EXPECT_GE(completed, kLevelsAtLeast) << runs;
   EXPECT_EQ(r.at("activeLevel"), level);
-  // The purse was empty; every collect paid at least the run's cash.
+  // The purse was empty; every collect paid at least the run's cash. The bot
+  // bought the guided type alone, whose price is the first visit's cash.
   EXPECT_GT(r.at("gold").get<long long>(), 0);
-  EXPECT_EQ(r.at("gold"), r.at("cashPaidOut"));
+  EXPECT_EQ(r.at("ownedTypes"), (nlohmann::json{0, 1, 2, 3, 4, Garage::kGuidedType}));
+  EXPECT_EQ(r.at("gold").get<long long>() + Garage::kFirstVisitCash, r.at("cashPaidOut").get<long long>());
   EXPECT_GE(r.at("cashPaidOut").get<long long>(), cash);
   ExpectStartsTellTheRuns(LevelStarts(data.path(), 0), r);
 
   const ProgramRun second = Launch(data.path(), "8000");
   ASSERT_EQ(second.status, 0) << second.errors;
   const nlohmann::json& again = second.report;
-  ASSERT_FALSE(again.at("runs").empty());
-  EXPECT_EQ(again.at("runs")[0].at("level"), r.at("activeLevel"));
+  // Whether a run of the next launch ends in time depends on the saved level's
+  // board (the bot cannot score on every board), so the start tells it.
+  const std::vector<int> starts = LevelStarts(data.path(), r.at("analyticsEvents").get<std::size_t>());
+  ASSERT_GE(starts.size(), 2u);
+  EXPECT_EQ(starts[1], r.at("activeLevel")) << "the next launch starts on the saved level";
   EXPECT_GE(again.at("gold").get<long long>(), r.at("gold").get<long long>());
-  ExpectStartsTellTheRuns(LevelStarts(data.path(), r.at("analyticsEvents").get<std::size_t>()), again);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AutoplayLevels,

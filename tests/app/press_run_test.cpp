@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/program_run.h"
+#include "game/garage/garage.h"
 #include "game/results/game_over.h"
 #include "support/temp_folder.h"
 
@@ -31,7 +32,8 @@ TEST(PressRun, PressesTakeAHeartContinueCollectAndRetryIntoTheNextRunsGameOver) 
   const ProgramRun run = RunProgram(
       data.path(),
       WithPresses({"--level", std::to_string(level), "--board", "10", "--video", "none", "--frames", "9000"},
-                  {"1:heartContinue", "1:x1Collect", "1:enjoyingYes", "1:retry", "1:x1Collect"}));
+                  {"1:heartContinue", "1:x1Collect", "1:enjoyingYes", "1:garageBtn", "1:garageEntry:5",
+                   "1:garageBack", "1:retry", "1:x1Collect"}));
   ASSERT_EQ(run.status, 0) << run.errors;
   const nlohmann::json& r = run.report;
   EXPECT_EQ(r.at("pressesMissed"), nlohmann::json::array());
@@ -47,14 +49,15 @@ TEST(PressRun, PressesTakeAHeartContinueCollectAndRetryIntoTheNextRunsGameOver) 
     EXPECT_EQ(played.at("board"), 10);
     EXPECT_GT(played.at("cash").get<int>(), 0) << "the collect came before the game-over screen";
   }
-  // Two single collects into a new purse; until the garage's guide has run, a small payout is topped up.
+  // Two single collects into a new purse. The first, paid before the garage was ever opened, is
+  // topped up when small; its game-over screen's hint held the retry until the guided purchase.
   int paid = 0;
-  for (const nlohmann::json& played : runs) {
-    const int cash = played.at("cash").get<int>();
-    paid += cash <= GameOver::kTopUpUpTo ? cash + GameOver::kFirstPayoutTopUp : cash;
-  }
+  for (const nlohmann::json& played : runs) paid += played.at("cash").get<int>();
+  if (runs[0].at("cash").get<int>() <= GameOver::kTopUpUpTo) paid += GameOver::kFirstPayoutTopUp;
   EXPECT_EQ(r.at("cashPaidOut"), paid);
-  EXPECT_EQ(r.at("gold"), paid);
+  // The first visit's cash covers the guided type's price exactly.
+  EXPECT_EQ(r.at("gold"), paid - Garage::kFirstVisitCash);
+  EXPECT_EQ(r.at("ownedTypes"), (nlohmann::json{0, 1, 2, 3, 4, Garage::kGuidedType}));
   EXPECT_EQ(r.at("activeLevel"), level + 1);
   EXPECT_EQ(r.at("topScreen"), "GameOver");
 }

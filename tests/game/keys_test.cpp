@@ -12,6 +12,7 @@
 #include "engine/scene/game_object.h"
 #include "game/core/core.h"
 #include "game/results/complete_popup.h"
+#include "game/results/game_over.h"
 #include "game/results/tolls_popup.h"
 #include "game/run_fixture.h"
 #include "localization/language_popup.h"
@@ -80,6 +81,12 @@ const KeyCase kKeys[] = {
      },
      0, "tollsContinue", "tollsContinue"},
     {"GameOverScreenHasNothingToGoBackTo", 4, GameOver, 0, "retry", ""},
+    {"GarageOverTheGameOverScreen", 4,
+     [](Core& core) {
+       core.ShowGameOver();
+       core.OpenGarage("garageBtn", *core.gameOverRef->garageBtn);
+     },
+     0, "", "garageBack"},
     {"CollectWithAVideoOfferTakesTheCashAsItIs", 4,
      [](Core& core) {
        gv::cashCollectedThisLevel = 30;

@@ -96,12 +96,12 @@ const CommandCase kCommands[] = {
               core.carManager->IsInvoking<&CarManager::SendCar>();
      },
      true},
-    {"RetryGoesOnDuringTheGarageHintWhileThereIsNoGarage", "retry", 3,
+    {"RetryWaitsWhileTheGarageHintRuns", "retry", 3,
      [](Core& core) {
        core.ShowGameOver();
        core.gameOverRef->CarsTutorialRunning = true;
      },
-     [](const Core& core) { return !Shown(core.gameOver) && !core.gameIsOver; }, true},
+     [](const Core& core) { return Shown(core.gameOver); }, false},
     {"RetryOnTheSecondLevelShowsTheTollsFirst", "retry", 1, [](Core& core) { core.ShowGameOver(); },
      [](const Core& core) { return Shown(core.tollsPopup) && !Shown(core.gameOver) && core.gameIsOver; },
      true},

@@ -18,10 +18,12 @@
 #include "game/scene/continue_screen.h"
 #include "game/scene/enjoying_screen.h"
 #include "game/scene/game_over_screen.h"
+#include "game/scene/garage_screen.h"
 #include "game/scene/game_scene.h"
 #include "game/scene/game_screens.h"
 #include "game/scene/help_screen.h"
 #include "game/scene/language_popup_screen.h"
+#include "game/scene/level_select_screen.h"
 #include "game/scene/overlay_screen.h"
 #include "game/scene/rate_prompt_screen.h"
 #include "game/scene/tolls_popup_screen.h"
@@ -48,6 +50,9 @@ const ScreenNames kScreenNames[] = {
     {"TollsScreen", [](const GameScreens& s) { return s.TollsScreen; }, tolls_popup_screen::kLookedUp},
     {"EnjoyingPopup", [](const GameScreens& s) { return s.EnjoyingPopup; }, enjoying_screen::kLookedUp},
     {"RatePrompt", [](const GameScreens& s) { return s.RatePrompt; }, rate_prompt_screen::kLookedUp},
+    {"LevelSelectScreen", [](const GameScreens& s) { return s.LevelSelectScreen; },
+     level_select_screen::kLookedUp},
+    {"GarageScreen", [](const GameScreens& s) { return s.GarageScreen; }, garage_screen::kLookedUp},
     {"tutorial0", [](const GameScreens& s) { return s.tutorial0; }, tutorial_screen::kLookedUpInStage0},
     {"tutorial1", [](const GameScreens& s) { return s.tutorial1; }, tutorial_screen::kLookedUpInStage1},
     {"tutorial2", [](const GameScreens& s) { return s.tutorial2; }, tutorial_screen::kLookedUpInStage2},
@@ -89,6 +94,10 @@ constexpr Field kFields[] = {
     {"BlackFader", Read<&GameScreens::BlackFader>},
     {"BlackOver", Read<&GameScreens::BlackOver>},
     {"languagePopup", Read<&GameScreens::languagePopup>},
+    {"LevelSelectScreen", Read<&GameScreens::LevelSelectScreen>},
+    {"levelSelect", Read<&GameScreens::levelSelect>},
+    {"GarageScreen", Read<&GameScreens::GarageScreen>},
+    {"garageObj", Read<&GameScreens::garageObj>},
     {"SettingsPopup", Read<&GameScreens::SettingsPopup>},
     {"PopperSound", Read<&GameScreens::PopperSound>},
     {"mainMusic", Read<&GameScreens::mainMusic>},

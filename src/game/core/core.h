@@ -8,7 +8,8 @@
 // game-over screen), core_level.cpp (a completed level), core_reward.cpp
 // (what a rewarded video gives), core_enjoying.cpp (the "enjoying" question
 // and the rate prompt), core_keys.cpp (what the desktop's keys press),
-// core_help.cpp (the help popup), core_feedback.cpp
+// core_help.cpp (the help popup), core_garage.cpp (the garage),
+// core_level_select.cpp (the level select and its replays), core_feedback.cpp
 // (what a crossing shows), core_music.cpp (the music's fades),
 // core_black_fade.cpp (the black fades), core_events.cpp (what the traffic
 // and the meter report), core_result_events.cpp (what the result screens ask
@@ -23,6 +24,7 @@
 #include "engine/tween/tween.h"
 #include "game/core/run_listener.h"
 #include "game/fb_ref.h"
+#include "game/garage/garage_listener.h"
 #include "game/results/result_listener.h"
 #include "game/scene/game_screens.h"
 #include "localization/language_popup.h"
@@ -37,6 +39,7 @@
 class BoardBase;
 class CamShakeSimple;
 class CarManager;
+class GarageBtn;
 class IS;
 class MeterManager;
 
@@ -48,7 +51,8 @@ class Core : public engine::Component,
              public TrafficListener,
              public MeterListener,
              public ResultListener,
-             public RewardListener {
+             public RewardListener,
+             public GarageListener {
  public:
   // The player record, owned here and reached by everybody through pd.
   SaveData saveData;
@@ -60,6 +64,8 @@ class Core : public engine::Component,
   // The floating cash texts, built once at start-up and taken in turn.
   std::vector<engine::GameObject*> textSpamEntries;
   int textSpamLoc = 0;
+  // The garage's grid, entry i for vehicle type i; built once at start-up.
+  std::vector<GarageBtn*> garageEntries;
   double tutorialState = 0;  // 0, 1, 1.5, 2, 3, or 4 for normal play
   bool hasUsedContinue = false;
   bool gameIsOver = false;
@@ -168,6 +174,8 @@ class Core : public engine::Component,
   static const std::span<const Command> kHelpCommands;  // core_help.cpp
   static const std::span<const Command> kEnjoyingCommands;  // core_enjoying.cpp
   static const std::span<const Command> kLanguageCommands;  // core_language.cpp
+  static const std::span<const Command> kGarageCommands;  // core_garage.cpp
+  static const std::span<const Command> kLevelSelectCommands;  // core_level_select.cpp
   // Every table above, in the order ButtonClick walks them (core_commands.cpp).
   static const std::span<const std::span<const Command>> kCommandTables;
   // A type that no row names is ignored.
@@ -192,6 +200,21 @@ class Core : public engine::Component,
   void AnswerEnjoying(std::string_view type, BaseButton& button);
   void RateGame(std::string_view type, BaseButton& button);
   void RateLater(std::string_view type, BaseButton& button);
+  // The level select (core_level_select.cpp): the rows of kLevelSelectCommands,
+  // the screen opened over the game-over screen and a replay of one board.
+  void OpenLevelSelect(std::string_view type, BaseButton& button);
+  void CloseLevelSelect(std::string_view type, BaseButton& button);
+  void ViewRegular(std::string_view type, BaseButton& button);
+  void ViewExclusive(std::string_view type, BaseButton& button);
+  void PlayEntry(std::string_view type, BaseButton& button);
+  void ShowLevelSelect();
+  void PlayLevelSelectLevel(int id, bool exclusive);
+
+  // The garage (core_garage.cpp): its grid, built once, and the rows of kGarageCommands.
+  void CreateGarageEntries(int amt);
+  void OpenGarage(std::string_view type, BaseButton& button);
+  void PressGarageEntry(std::string_view type, BaseButton& button);
+  void CloseGarage(std::string_view type, BaseButton& button);
 
   // Keys (core_keys.cpp). A screen that takes the keys while it is the top
   // one shown: Enter and Space press its button of `confirm`, Escape its
@@ -232,6 +255,9 @@ class Core : public engine::Component,
   bool EnjoyingPromptShown() const override;
   void LevelCompleteShown(int level, int cash) override;
   void CashPaid(int jackpot) override;
+
+  // What the garage reports (core_garage.cpp).
+  void CashChanged() override;
 
  private:
   // A rewarded video is ready and the phone is online (core_continue.cpp).

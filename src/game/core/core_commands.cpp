@@ -13,7 +13,8 @@ constexpr Core::Command kPlayRows[] = {
 // The screens still to come add their tables here.
 const std::span<const Core::Command> kTables[] = {
     Core::kPlayCommands, Core::kRunCommands,      Core::kContinueCommands, Core::kCollectCommands,
-    Core::kHelpCommands, Core::kEnjoyingCommands, Core::kLanguageCommands};
+    Core::kHelpCommands, Core::kEnjoyingCommands, Core::kLanguageCommands, Core::kLevelSelectCommands,
+    Core::kGarageCommands};
 
 }  // namespace
 

@@ -6,12 +6,14 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/game_object.h"
 #include "game/core/core.h"
+#include "game/garage/garage.h"
 #include "game/scene/game_over_screen.h"
 #include "state/gv.h"
 #include "persistence/pd.h"
 #include "progression/cars.h"
 #include "progression/meter_manager.h"
 #include "traffic/board_base.h"
+#include "ui/display/txt.h"
 #include "ui/util/cash_text.h"
 #include "ui/util/util.h"
 
@@ -122,5 +124,5 @@ void Core::UpdateGoldValues() {
   if (gameOver)
     if (engine::GameObject* display = gameOver->Find(game_over_screen::kCurrencyTxtPath))
       if (auto* text = display->GetComponent<engine::Text>()) text->text = cash;
-  // Waiting for the garage: its garageCash shows the same.
+  if (garageObj) garageObj->garageCash->text(cash);
 }

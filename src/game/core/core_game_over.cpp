@@ -33,6 +33,15 @@ void KeepBestScore(std::vector<std::int32_t>& best, std::int32_t entry, bool exc
   GA::LogInfiniteEnd(static_cast<float>(entry), exclusive, static_cast<float>(gv::score));
 }
 
+// The replayed entry's best, from the list of the tab it was picked in.
+std::int32_t ReplayBest(const SaveData& save) {
+  if (gv::rawLevelSelectID >= 0)
+    return save.levelHighScores.at(static_cast<std::size_t>(gv::rawLevelSelectID));
+  if (gv::rawLevelSelectExclusiveID >= 0)
+    return save.exclusiveHighScores.at(static_cast<std::size_t>(gv::rawLevelSelectExclusiveID));
+  return -1;
+}
+
 void Tint(engine::GameObject& screen, const char* colour, double seconds) {
   to tint;
   tint.color = colour;
@@ -41,23 +50,26 @@ void Tint(engine::GameObject& screen, const char* colour, double seconds) {
 }  // namespace
 
 void Core::ShowGameOver() {
+  const bool replay = gv::levelSelectActive != -1;
+  if (replay) {
+    KeepBestScore(saveData.levelHighScores, gv::rawLevelSelectID, false);
+    KeepBestScore(saveData.exclusiveHighScores, gv::rawLevelSelectExclusiveID, true);
+  }
   runListener->RunEnded({activeBoard ? activeBoard->boardID : -1, saveData.activeLevel, gv::levelIsComplete,
-                         gv::score, gv::cashCollectedThisLevel});
+                         gv::score, gv::cashCollectedThisLevel, gv::levelSelectActive, ReplayBest(saveData)});
   FadeBlack(kBlackInSeconds, kBlackHoldSeconds);
   if (MaxOverlay) MaxOverlay->SetActive(true);
   ContinuePopup->SetActive(false);
   gameOver->SetActive(true);
   meterManager->ResetMeter();
-  if (gv::levelSelectActive == -1) {
+  if (!replay) {
     if (gv::levelIsComplete) ++saveData.activeLevel;
     gv::didLose = !gv::levelIsComplete;
   } else {
-    KeepBestScore(saveData.levelHighScores, gv::rawLevelSelectID, false);
-    KeepBestScore(saveData.exclusiveHighScores, gv::rawLevelSelectExclusiveID, true);
     gv::rawLevelSelectID = -1;
     gv::rawLevelSelectExclusiveID = -1;
     gv::levelSelectActive = -1;
-    // Waiting for level select: LevelSelect.Open takes the player back to its screen.
+    ShowLevelSelect();
   }
   gv::score = 0;
   carManager->SetupIntersectionDetails();

@@ -28,6 +28,8 @@ constexpr Core::KeyScreen kKeyRows[] = {
     {"RatePrompt", ScreenOf<&GameScreens::RatePrompt>, "rate", "rateLater"},
     {"EnjoyingPopup", ScreenOf<&GameScreens::EnjoyingPopup>, "enjoyingYes", "enjoyingNo"},
     {"TollsScreen", ScreenOf<&GameScreens::TollsScreen>, "tollsContinue", "tollsContinue"},
+    {"LevelSelect", ScreenOf<&GameScreens::LevelSelectScreen>, "", "levelSelectBack"},
+    {"Garage", ScreenOf<&GameScreens::GarageScreen>, "", "garageBack"},
     {"gameOver", ScreenOf<&GameScreens::gameOver>, "retry", ""},
     {"CompleteScreen", ScreenOf<&GameScreens::CompleteScreen>, "x1Collect", "x1Collect"},
     {"ContinuePopup", ScreenOf<&GameScreens::ContinuePopup>, "continue", ""},

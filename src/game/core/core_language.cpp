@@ -3,11 +3,14 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "game/core/core.h"
+#include "game/garage/garage_btn.h"
 #include "game/scene/complete_popup_screen.h"
 #include "game/scene/continue_screen.h"
 #include "game/scene/enjoying_screen.h"
+#include "game/scene/garage_screen.h"
 #include "game/scene/game_over_screen.h"
 #include "game/scene/help_screen.h"
+#include "game/scene/level_select_screen.h"
 #include "game/scene/rate_prompt_screen.h"
 #include "game/scene/tolls_popup_screen.h"
 #include "game/scene/tutorial_screen.h"
@@ -51,6 +54,10 @@ constexpr Core::FixedText kFixedTextRows[] = {
     {&Core::gameOver, game_over_screen::kPlayTxtPath, "play", ""},
     {&Core::gameOver, game_over_screen::kNewLabelPath, "new", ""},
     {&Core::gameOver, game_over_screen::kJackpotTxtPath, "jackPot", ""},
+    {&Core::LevelSelectScreen, level_select_screen::kTxtRegularPath, "regular", ""},
+    {&Core::LevelSelectScreen, level_select_screen::kTxtExclusivePath, "exclusive", ""},
+    {&Core::GarageScreen, garage_screen::kTitle, "cars", ""},
+    {&Core::GarageScreen, garage_screen::kTutorialTxtPath, "newCarsMoreMoney", ""},
 };
 
 // The popup's own buttons, then one button per language.
@@ -88,7 +95,7 @@ void Core::LocalizeMisc() {
   Localizer::str(*meterManager->niceTxt->txt, "close");
   // Waiting for the settings screen: "languageButton" on its languageText.
   SetLocImages();
-  // Waiting for the garage: GarageBtn.LocalizeMe on every entry.
+  for (GarageBtn* entry : garageEntries) entry->LocalizeMe();
 }
 
 void Core::SetLocImages() {

@@ -24,8 +24,8 @@ constexpr Core::Command kRunRows[] = {
 const std::span<const Core::Command> Core::kRunCommands = kRunRows;
 
 void Core::Retry(std::string_view, BaseButton&) {
-  // Waiting for the garage: the game-over screen's vehicle hint holds the
-  // retry until the garage opens; with no garage to open it would hold it for ever.
+  // The game-over screen's hint towards the garage holds the retry until the garage opens.
+  if (gameOverRef->CarsTutorialRunning) return;
   Util::Vibrate(platform::HapticPattern::Selection);
   gv::levelSelectActive = -1;
   PostRetry();
@@ -63,7 +63,7 @@ void Core::ContinueRetry() {
   gameIsOver = false;
   carManager->SetupIntersectionDetails();
   if (gameOver) gameOver->SetActive(false);
-  // Waiting for level select: hide its screen.
+  if (LevelSelectScreen) LevelSelectScreen->SetActive(false);
   carManager->ResetBoard(false, false, false);
   GA::LogLevelStart(saveData.activeLevel);
   if (BlackOver) BlackOver->SetActive(false);

@@ -120,7 +120,7 @@ void Core::LoadComplete() {
   UpdateGoldValues();
   Hide(LoadCover);
   LocalizeMisc();
-  // Waiting for the garage: CreateGarageEntries.
+  CreateGarageEntries(static_cast<int>(Cars::carTypes().size()));
   CreateCashSpam(kCashSpamSize);
   // Waiting for the settings screen: debugMenuBtn.
 }

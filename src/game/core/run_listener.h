@@ -10,6 +10,8 @@ struct RunEnd {
   bool completed;  // its level was completed, else it crashed
   int score;
   int cash;  // collected in the run, before any doubling
+  int levelSelectBoard;  // the replayed board, -1 in regular play
+  int bestScore;  // that board's best score with this run's kept, -1 in regular play
 };
 
 class RunListener {

@@ -15,9 +15,11 @@
 #include "game/scene/enjoying_screen.h"
 #include "game/scene/game_pictures.h"
 #include "game/scene/game_over_screen.h"
+#include "game/scene/garage_screen.h"
 #include "game/scene/help_screen.h"
 #include "game/scene/language_popup_screen.h"
 #include "game/scene/level_one_complete_screen.h"
+#include "game/scene/level_select_screen.h"
 #include "game/scene/overlay_screen.h"
 #include "game/scene/rate_prompt_screen.h"
 #include "game/scene/screen_parts.h"
@@ -127,6 +129,8 @@ Core& BuildGameScene(engine::Scene& scene) {
   BuildCompletePopup(popups, core);
   BuildLevelOneComplete(popups, core);
   BuildGameOver(popups, core);
+  BuildGarage(popups, core);
+  BuildLevelSelect(popups, core);
   BuildTollsPopup(popups, core);
   BuildEnjoyingPopup(popups, core);
   BuildRatePrompt(popups, core);
@@ -140,6 +144,8 @@ Core& BuildGameScene(engine::Scene& scene) {
   AddContinueTexts(core);
   AddCompletePopupTexts(core);
   AddGameOverTexts(core);
+  AddGarageTexts(core);
+  AddLevelSelectTexts(core);
   AddTollsPopupTexts(core);
   AddEnjoyingTexts(core);
   AddRatePromptTexts(core);

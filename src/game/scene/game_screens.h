@@ -9,8 +9,10 @@ class Text;
 }  // namespace engine
 class BaseObj;
 class CompletePopup;
+class Garage;
 class GameOver;
 class LanguagePopup;
+class LevelSelect;
 class LevelOneComplete;
 class TollsPopup;
 
@@ -41,6 +43,10 @@ struct GameScreens {
   BaseObj* BlackFader = nullptr;
   engine::GameObject* BlackOver = nullptr;
   LanguagePopup* languagePopup = nullptr;
+  engine::GameObject* LevelSelectScreen = nullptr;  // holds the tabs and "levelSelectBack"
+  LevelSelect* levelSelect = nullptr;
+  engine::GameObject* GarageScreen = nullptr;  // holds the title, the grid and "garageBack"
+  Garage* garageObj = nullptr;
   engine::GameObject* SettingsPopup = nullptr;  // holds the SettingsScreen
   engine::AudioSource* PopperSound = nullptr;  // played by result screens and the garage
   engine::AudioSource* mainMusic = nullptr;

@@ -1,0 +1,66 @@
+#pragma once
+// The level select: replays of the level sequence's boards and of the
+// exclusive boards, each entry with its best score. The controller shows and
+// hides its own overlay around Open and Close.
+#include <vector>
+
+#include "engine/scene/component.h"
+
+class BaseButton;
+class BaseObj;
+class Txt;
+
+class LevelSelectEntry : public engine::Component {
+ public:
+  // Set by the "LevelEntry" template.
+  BaseObj* levelImage = nullptr;
+  BaseObj* HighScore = nullptr;
+  Txt* HighScoreAmt = nullptr;
+  Txt* levelNumber = nullptr;
+  BaseButton* hit = nullptr;
+
+  int rawIDLoc = 0;  // position in its tab
+  int savedID = 0;   // board id
+  bool isExclusive = false;
+
+  void Setup(int rawID, int id, bool exclusive);
+  void SetupRegular(int rawID, int id);
+  void SetupExclusive(int rawID, int id);
+  void Refresh();
+
+ private:
+  void ShowScore(int best, int id);
+};
+
+class LevelSelect : public engine::Component {
+ public:
+  // Set in the scene.
+  BaseObj* Scroller = nullptr;
+  BaseObj* ScrollerContents = nullptr;
+  BaseObj* ScrollerExclusive = nullptr;
+  BaseObj* ScrollerContentsExclusive = nullptr;
+  BaseObj* regularLevelBkgdActive = nullptr;
+  BaseObj* exclusiveLevelBkgdActive = nullptr;
+  Txt* txtRegular = nullptr;
+  Txt* txtExclusive = nullptr;
+  std::vector<int> exclusiveBoards;
+
+  std::vector<LevelSelectEntry*> regularEntries;
+  std::vector<LevelSelectEntry*> exclusiveEntries;
+  bool levelsCreated = false;
+
+  // Where both tabs' contents start, and return to at every close.
+  static constexpr double kContentsTop = 5.5;
+
+  void Open();
+  void BuildLevels();
+  void BuildExclusive();
+  void RefreshEntries();
+  void ViewRegularLevels();
+  void ViewExclusiveLevels();
+  void Close();
+
+ private:
+  void Build(const std::vector<int>& boards, BaseObj& contents, const char* type, bool exclusive,
+             std::vector<LevelSelectEntry*>& entries);
+};

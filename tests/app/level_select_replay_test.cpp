@@ -1,0 +1,52 @@
+// A replay from the level select, pressed through as a player would: the run
+// on the chosen board ends at its crash, its best score is kept and the level
+// select is back on top, while the level the player stands on stays.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/program_run.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using app_testing::ProgramRun;
+using app_testing::RunProgram;
+
+// The third level's board, left alone, completes its goal; its collect leads
+// to the game-over screen, whose level-select button opens the screen. Left
+// alone, board 28 crashes before any crossing and board 8 after a few.
+TEST(LevelSelectReplay, EndsWithTheBoardsBestScoreKeptAndTheScreenBackOnTop) {
+  const struct {
+    int board;                       // an entry of the regular tab
+    std::vector<const char*> after;  // a replay that earned cash ends at its collect
+  } cases[] = {{28, {}}, {8, {"1:x1Collect"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.board);
+    testing_support::TempFolder data;
+    const std::string entry = "1:levelEntry:" + std::to_string(c.board);
+    std::vector<std::string> args{"--level", "2", "--frames", "6000"};
+    for (const char* press : {"1:x1Collect", "1:enjoyingYes", "1:levelSelectBtn"})
+      args.insert(args.end(), {"--press", press});
+    args.insert(args.end(), {"--press", entry});
+    for (const char* press : c.after) args.insert(args.end(), {"--press", press});
+    const ProgramRun run = RunProgram(data.path(), args);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const nlohmann::json& r = run.report;
+    EXPECT_EQ(r.at("pressesMissed"), nlohmann::json::array());
+    const nlohmann::json& runs = r.at("runs");
+    ASSERT_EQ(runs.size(), 2u) << runs;
+    EXPECT_EQ(runs[0].at("levelSelectBoard"), -1);
+    EXPECT_EQ(runs[0].at("bestScore"), -1);
+    const nlohmann::json& replay = runs[1];
+    EXPECT_EQ(replay.at("board"), c.board);
+    EXPECT_EQ(replay.at("levelSelectBoard"), c.board);
+    EXPECT_EQ(replay.at("outcome"), "crash");
+    EXPECT_EQ(replay.at("bestScore"), replay.at("score")) << "a first replay always keeps its score";
+    EXPECT_EQ(r.at("activeLevel"), 3) << "a replay leaves the level where the completed one put it";
+    EXPECT_EQ(r.at("topScreen"), "LevelSelect");
+  }
+}
+
+}  // namespace
