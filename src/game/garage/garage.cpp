@@ -71,16 +71,7 @@ void Garage::CheckButtonStates() {
 }
 
 void Garage::StartPointer() {
-  to at;
-  at.x = kHandFromX;
-  at.y = kHandFromY;
-  t::go(*tutorialHand, 0, at);
-  to swing;
-  swing.x = kHandToX;
-  swing.y = kHandToY;
-  swing.repeat = -1;
-  swing.yoyo = true;
-  t::go(*tutorialHand, kHandSwingSeconds, swing);
+  result_motion::SwingPointer(*tutorialHand, kHandFromX, kHandFromY, kHandToX, kHandToY, kHandSwingSeconds);
 }
 
 void Garage::KillPointer() { t::kill(*tutorialHand, false); }

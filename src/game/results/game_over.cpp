@@ -17,7 +17,6 @@
 #include "ui/display/base_button.h"
 #include "ui/display/txt.h"
 #include "ui/tween/t.h"
-#include "ui/tween/to.h"
 #include "ui/util/cash_text.h"
 #include "ui/util/util.h"
 
@@ -150,16 +149,7 @@ void GameOver::DelayedTutorialBegin() {
 }
 
 void GameOver::StartPointer() {
-  to at;
-  at.x = kHandFromX;
-  at.y = kHandFromY;
-  t::go(*tutorialHand, 0, at);
-  to swing;
-  swing.x = kHandToX;
-  swing.y = kHandToY;
-  swing.repeat = -1;
-  swing.yoyo = true;
-  t::go(*tutorialHand, kHandSwingSeconds, swing);
+  result_motion::SwingPointer(*tutorialHand, kHandFromX, kHandFromY, kHandToX, kHandToY, kHandSwingSeconds);
 }
 
 void GameOver::KillPointer() { t::kill(*tutorialHand, false); }

@@ -55,6 +55,19 @@ void StopSwing(BaseObj& button) {
   button.scale(1);
 }
 
+void SwingPointer(BaseObj& hand, double fromX, double fromY, double toX, double toY, double seconds) {
+  to at;
+  at.x = fromX;
+  at.y = fromY;
+  t::go(hand, 0, at);
+  to swing;
+  swing.x = toX;
+  swing.y = toY;
+  swing.repeat = -1;
+  swing.yoyo = true;
+  t::go(hand, seconds, swing);
+}
+
 engine::Tween CountCash(Txt& text, double from, double to, double seconds,
                         std::function<void(float)> onStep) {
   Txt* counted = &text;

@@ -23,6 +23,9 @@ void DimIn(engine::Image& overlay, float seconds);
 void Swing(BaseObj& button, double peak);
 // Stops the swings and puts the scale back to 1.
 void StopSwing(BaseObj& button);
+// A pointing hand put at `from`, then swinging to `to` and back for ever,
+// `seconds` each way.
+void SwingPointer(BaseObj& hand, double fromX, double fromY, double toX, double toY, double seconds);
 // Writes "$" and the whole part of a value running from `from` to `to` into
 // the text; `onStep` hears every step's value. Owned by the text's object.
 engine::Tween CountCash(Txt& text, double from, double to, double seconds,
