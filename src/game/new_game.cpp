@@ -19,8 +19,7 @@ void ResetForNewGame() {
   platform::analytics().Reset();
   platform::advertising().Reset();
   IS::ResetForNewGame();
-  pd::Bind(nullptr);
-  pd::saveData() = SaveData{};  // the one pd keeps for runs without a controller
+  pd::Reset();
   ButtonController::registered = nullptr;
   Localizer::Reset();
   engine::ResetCaches();

@@ -20,4 +20,9 @@ SaveData& pd::saveData() { return *Bound(); }
 
 void pd::Bind(SaveData* record) { Bound() = record ? record : &Own(); }
 
+void pd::Reset() {
+  Bind(nullptr);
+  Own() = SaveData{};
+}
+
 bool pd::save() { return DataManager::Save(); }

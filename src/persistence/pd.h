@@ -9,6 +9,8 @@ class pd {
   static SaveData& saveData();
   // The controller hands over the record it owns; nullptr goes back to pd's own.
   static void Bind(SaveData* record);
+  // Back to pd's own record, fresh. For the boot of a new game and for tests.
+  static void Reset();
   // Writes the whole record now: DataManager::Save().
   static bool save();
   static void Setup() {}

@@ -11,4 +11,10 @@ class MeterListener {
   virtual bool RunIsOver() const { return false; }
   // The level's cash does not pop under the game-over screen.
   virtual bool GameOverShown() const { return false; }
+
+  // Hears nothing; where a meter's listener starts.
+  static MeterListener& Unheard() {
+    static MeterListener unheard;
+    return unheard;
+  }
 };

@@ -32,7 +32,7 @@ class MeterManager : public engine::Component {
   engine::ParticleSystem* popper1 = nullptr;
   engine::ParticleSystem* popper2 = nullptr;
   // Set by the game; the default hears nothing.
-  MeterListener* listener = &unheard_;
+  MeterListener* listener = &MeterListener::Unheard();
 
   void ResetMeter();
   void UpdateMeter();
@@ -44,8 +44,6 @@ class MeterManager : public engine::Component {
   void FirePopper2();
 
  private:
-  static inline MeterListener unheard_;
-
   void PopCash();
   void CompleteLevel();
   void FirePopper(engine::ParticleSystem* popper);

@@ -42,7 +42,7 @@ class CarManager : public engine::Component {
   engine::GameObject* board = nullptr;
   BoardBase* activeBoard = nullptr;  // the board on screen
   // Hears what the traffic does; set by the game, by default nobody.
-  TrafficListener* listener = &unheard_;
+  TrafficListener* listener = &TrafficListener::Unheard();
   std::vector<Car*> cars;
   std::int32_t carLoc = 0;
   double sendSpd = 3.0;
@@ -80,8 +80,6 @@ class CarManager : public engine::Component {
   float GetLvl1CloseSpd(const std::string& _dir0, const std::string& _dir1);
 
  private:
-  static inline TrafficListener unheard_;
-
   // The board id the current level plays on.
   std::int32_t LevelBoardID() const;
   // Puts pool vehicle V on the board with its look restored.

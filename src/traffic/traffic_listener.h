@@ -33,4 +33,10 @@ class TrafficListener {
   virtual void TrafficRestarted() {}
   // While true no vehicle is sent or scores and no danger arrow flashes.
   virtual bool RunIsOver() const { return false; }
+
+  // Hears nothing; where a dispatcher's listener starts.
+  static TrafficListener& Unheard() {
+    static TrafficListener unheard;
+    return unheard;
+  }
 };
