@@ -14,29 +14,17 @@
 #include "game/core/core.h"
 #include "state/gv.h"
 #include "persistence/pd.h"
-#include "support/game_launch.h"
-#include "support/temp_folder.h"
+#include "support/started_game.h"
 #include "traffic/board_base.h"
 
 namespace {
 
-class CashFeedback : public ::testing::Test {
+class CashFeedback : public testing_support::StartedGame {
  protected:
-  void SetUp() override {
-    engine_ = testing_support::LaunchGame(data_.path());
-    ASSERT_NE(testing_support::StepUntilTheGameStarts(*engine_), nullptr) << "the game scene never started";
-  }
-  void TearDown() override {
-    engine_.reset();
-    pd::Bind(nullptr);
-  }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) engine_->Step({});
   }
   static engine::Text& TextOf(engine::GameObject* entry) { return *entry->GetComponent<engine::Text>(); }
-
-  testing_support::TempFolder data_;
-  std::unique_ptr<engine::Engine> engine_;
 };
 
 TEST_F(CashFeedback, EleventhTextReusesTheFirstEntryAndLandsOnTheVehicle) {
