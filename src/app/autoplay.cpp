@@ -61,13 +61,32 @@ float Autoplay::Conflict(const Seen& a, engine::Vec2 va, const Seen& b, engine::
   return t >= 0 && t <= horizon ? t : -1;
 }
 
+bool Autoplay::TurnMeetsObstacle(const Seen& s) const {
+  const TurnedPath turn = TurnFrom(*s.car, s.position);
+  return hazards_.Meets(turn.from, turn.velocity, kHazardHorizon);
+}
+
+bool Autoplay::TurnIsClear(const Seen& s, const std::vector<Seen>& seen) const {
+  if (TurnMeetsObstacle(s)) return false;
+  const TurnedPath turn = TurnFrom(*s.car, s.position);
+  const Seen turned{s.car, turn.from, turn.velocity};
+  for (const Seen& other : seen)
+    if (other.car != s.car &&
+        Conflict(turned, turn.velocity, other, braked_.count(other.car) ? engine::Vec2{} : other.velocity,
+                 kClearHorizon) >= 0)
+      return false;
+  return true;
+}
+
 void Autoplay::Press(engine::Vec2 at, std::vector<engine::PointerEvent>& out) {
   out.push_back({engine::PointerEvent::Kind::Down, at});
   out.push_back({engine::PointerEvent::Kind::Up, at});
 }
 
 void Autoplay::Decide(const engine::Scene& scene, std::vector<engine::PointerEvent>& out) {
-  screens_.Decide(scene, PressTargets(scene, scene.engine().pointer()), out);
+  const PressTargets targets(scene, scene.engine().pointer());
+  screens_.Decide(scene, targets, out);
+  if (tutorial_.Decide(scene, targets, out)) return;
   // Game time stands still under a video or the help: the traffic waits, and so does the bot's memory of it.
   if (scene.engine().clock().timeScale == 0) return;
   ++frame_;
@@ -133,11 +152,13 @@ void Autoplay::Decide(const engine::Scene& scene, std::vector<engine::PointerEve
     if (clear && tap(s)) braked_.erase(it);
   }
 
-  // Stop what is heading into an obstacle, where stopping keeps it clear.
+  // Stop what is heading into an obstacle, where stopping keeps it clear; turn
+  // one that turns when tapped, once the way it turns to is clear.
   for (const Seen& s : seen) {
     if (braked_.count(s.car) || unstoppable_.count(s.car)) continue;
-    if (!hazards_.Meets(s.position, s.velocity, kHazardBrakeHorizon) ||
-        hazards_.Meets(s.position + s.velocity * kStoppingSeconds, {}, kHazardHorizon))
+    if (!hazards_.Meets(s.position, s.velocity, kHazardBrakeHorizon)) continue;
+    if (TurnsWhenTapped(*s.car) ? !TurnIsClear(s, seen)
+                                : hazards_.Meets(s.position + s.velocity * kStoppingSeconds, {}, kHazardHorizon))
       continue;
     if (tap(s)) braked_[s.car] = {s.velocity, frame_};
   }
@@ -149,14 +170,18 @@ void Autoplay::Decide(const engine::Scene& scene, std::vector<engine::PointerEve
       const bool aBraked = braked_.count(a.car) > 0, bBraked = braked_.count(b.car) > 0;
       if ((aBraked && bBraked) || SameWay(heading(a), heading(b))) continue;
       if (Conflict(a, moving(a), b, moving(b), kBrakeHorizon) < 0) continue;
+      // A tap would turn this one into an obstacle rather than stop it.
+      auto cannotStop = [&](const Seen& s) {
+        return unstoppable_.count(s.car) > 0 || (TurnsWhenTapped(*s.car) && TurnMeetsObstacle(s));
+      };
       const Seen* later = aBraked ? &b : bBraked ? &a : nullptr;
       if (!later) {
         const float ta = TimeToCrossing(a.position, a.velocity, b.position, b.velocity);
         const float tb = TimeToCrossing(b.position, b.velocity, a.position, a.velocity);
         later = ta > tb ? &a : &b;
-        if (unstoppable_.count(later->car)) later = later == &a ? &b : &a;
+        if (cannotStop(*later)) later = later == &a ? &b : &a;
       }
-      if (braked_.count(later->car) == 0 && unstoppable_.count(later->car) == 0 && tap(*later))
+      if (braked_.count(later->car) == 0 && !cannotStop(*later) && tap(*later))
         braked_[later->car] = {later->velocity, frame_};
     }
 }

@@ -3,12 +3,14 @@
 // sees: where the vehicles on screen are and how they move. It brakes the
 // vehicle that would otherwise run into another or into a moving obstacle,
 // and lets it go once its way is clear; what it braked is its own memory,
-// not the game's. Between runs it answers the screens (autoplay_screens.h).
+// not the game's. Between runs it answers the screens (autoplay_screens.h);
+// on the first play it follows the tutorial (autoplay_tutorial.h).
 #include <map>
 #include <vector>
 
 #include "app/autoplay_hazards.h"
 #include "app/autoplay_screens.h"
+#include "app/autoplay_tutorial.h"
 #include "engine/core/math.h"
 #include "engine/input/pointer.h"
 
@@ -32,6 +34,9 @@ class Autoplay {
   // The earliest time within the horizon at which the two, moving at va and
   // vb, would touch; a negative number when they would not.
   static float Conflict(const Seen& a, engine::Vec2 va, const Seen& b, engine::Vec2 vb, float horizon);
+  // Whether s, turned now, would meet an obstacle; or would meet neither one nor another vehicle.
+  bool TurnMeetsObstacle(const Seen& s) const;
+  bool TurnIsClear(const Seen& s, const std::vector<Seen>& seen) const;
   static void Press(engine::Vec2 at, std::vector<engine::PointerEvent>& out);
   struct Braked {
     engine::Vec2 velocity;  // what it had when the bot braked it
@@ -46,6 +51,7 @@ class Autoplay {
   unsigned frame_ = 0;
   HazardView hazards_;
   ScreenAnswers screens_;
+  TutorialAnswers tutorial_;
 };
 
 }  // namespace app

@@ -6,32 +6,48 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "traffic/board_base.h"
 #include "traffic/car.h"
+#include "traffic/car_manager.h"
+#include "traffic/car_spawn.h"
+#include "traffic/crash_static.h"
 
 namespace app {
 namespace {
 constexpr float kVehicleRadius = 0.45f;  // a little over half a vehicle's length
 constexpr float kSampleSeconds = 1.0f / 30;
 constexpr float kRadiansPerDegree = 0.017453292519943295f;
+constexpr float kTurnSeconds = 1;  // the velocity's blend of a turn
 }  // namespace
 
 void HazardView::Look(const engine::Scene& scene) {
   obstacles_.clear();
   std::vector<engine::RigidBody*> bodies;
-  for (const engine::GameObject* root : scene.roots()) root->GetComponentsInChildren(bodies);
+  std::vector<CrashStatic*> statics;
+  for (const engine::GameObject* root : scene.roots()) {
+    root->GetComponentsInChildren(bodies);
+    root->GetComponentsInChildren(statics);
+  }
   for (const engine::RigidBody* body : bodies) {
     const engine::GameObject& object = body->gameObject();
-    const auto* box = object.GetComponent<engine::BoxCollider>();
-    if (!body->isKinematic() || !box || object.GetComponent<Car>()) continue;
-    const engine::Transform& t = object.transform();
-    const engine::Vec3 at = t.position();
-    // Boards do not scale the holders of their obstacles.
-    obstacles_.push_back({{at.x, at.y},
-                          body->velocity(),
-                          {box->size.x * std::fabs(t.localScale.x) / 2, box->size.y * std::fabs(t.localScale.y) / 2},
-                          t.rotation().DegreesZ(),
-                          body->angularVelocity()});
+    if (body->isKinematic() && !object.GetComponent<Car>()) See(object, body->velocity(), body->angularVelocity());
   }
+  // Holes and obstacles without a body stay put; solid or trigger, they crash what meets them.
+  for (const CrashStatic* hazard : statics)
+    if (!hazard->gameObject().GetComponent<engine::RigidBody>()) See(hazard->gameObject(), {}, 0);
+}
+
+void HazardView::See(const engine::GameObject& object, engine::Vec2 velocity, float degreesPerSecond) {
+  const auto* box = object.GetComponent<engine::BoxCollider>();
+  if (!box) return;
+  const engine::Transform& t = object.transform();
+  const engine::Vec3 at = t.position();
+  // Boards do not scale the holders of their obstacles.
+  obstacles_.push_back({{at.x, at.y},
+                        velocity,
+                        {box->size.x * std::fabs(t.localScale.x) / 2, box->size.y * std::fabs(t.localScale.y) / 2},
+                        t.rotation().DegreesZ(),
+                        degreesPerSecond});
 }
 
 bool HazardView::Meets(engine::Vec2 p, engine::Vec2 v, float horizon) const {
@@ -43,6 +59,16 @@ bool HazardView::Meets(engine::Vec2 p, engine::Vec2 v, float horizon) const {
       if (std::fabs(x) < o.half.x + kVehicleRadius && std::fabs(y) < o.half.y + kVehicleRadius) return true;
     }
   return false;
+}
+
+bool TurnsWhenTapped(const Car& car) {
+  const BoardBase* board = car.carManager->activeBoard;
+  return car.spawnData && (car.spawnData->turningCar || (board && board->turningLevel));
+}
+
+TurnedPath TurnFrom(const Car& car, engine::Vec2 at) {
+  const engine::Vec2 was = car.savedVelocity;
+  return {at + was * (kTurnSeconds / 2), {(car.spawnData->flipTurnVelocity ? 2.0f : -2.0f) * was.y, 0}};
 }
 
 }  // namespace app

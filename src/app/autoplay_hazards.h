@@ -1,13 +1,16 @@
 #pragma once
-// What the bot sees of the moving obstacles on a board (trains, boats,
-// spinners): kinematic boxes it cannot stop, whose motion it extrapolates.
+// What the bot sees of the obstacles on a board: the moving ones (trains,
+// boats, spinners), kinematic boxes whose motion it extrapolates, and the
+// holes and obstacles that stay put.
 #include <vector>
 
 #include "engine/core/math.h"
 
 namespace engine {
+class GameObject;
 class Scene;
-}
+}  // namespace engine
+class Car;
 
 namespace app {
 
@@ -22,7 +25,19 @@ class HazardView {
     engine::Vec2 centre, velocity, half;
     float degrees, degreesPerSecond;
   };
+  void See(const engine::GameObject& object, engine::Vec2 velocity, float degreesPerSecond);
+
   std::vector<Obstacle> obstacles_;
 };
+
+// A tap turns this vehicle instead of braking it.
+bool TurnsWhenTapped(const Car& car);
+// Where a tap at `at` sends it: its velocity blends over a second into one
+// across, twice as fast as it came (Car::RotateTo), much as if it went on half
+// a second and then turned sharp.
+struct TurnedPath {
+  engine::Vec2 from, velocity;
+};
+TurnedPath TurnFrom(const Car& car, engine::Vec2 at);
 
 }  // namespace app

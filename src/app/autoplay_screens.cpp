@@ -6,6 +6,8 @@
 #include "app/press_target.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "game/consent/gdpr_manager.h"
+#include "game/consent/persistent_data.h"
 #include "game/core/core.h"
 #include "game/garage/garage.h"
 #include "game/results/game_over.h"
@@ -23,6 +25,8 @@ constexpr unsigned kReactionFrames = 20;  // a third of a second
 // the retry, and the garage's towards the vehicle of the guided purchase.
 bool GarageHintShown(const Core& core) { return core.gameOverRef->tutorial->gameObject().activeInHierarchy(); }
 bool GuidedBuyShown(const Core& core) { return core.garageObj->tutorial->gameObject().activeInHierarchy(); }
+// The consent pages' agreement, until the player has given it.
+bool AgreementOff(const Core& core) { return !core.gdprManager->persistantData->consentOn; }
 
 struct ScreenAnswer {
   std::string_view type;
@@ -41,6 +45,9 @@ const ScreenAnswer kAnswers[] = {
     {"garageBack"},
     {"garageBtn", std::nullopt, GarageHintShown},
     {"tollsContinue"}, {"retry"},
+    {"gdprPlay"},  // pressable once agreed
+    {"gdprAgree", std::nullopt, AgreementOff},
+    {"tutorialDone"},  // the tutorial's last panel
 };
 
 struct Answer {

@@ -76,7 +76,7 @@ int Run(const Options& options, Game& game) {
       presses.Decide(frame, PressTargets(engine.scene(), engine.pointer()), events.pointer);
     if (bot) bot->Decide(engine.scene(), events.pointer);
     const auto updateStart = Clock::now();
-    engine.Step(events.pointer, events.keys);
+    engine.Step(events.pointer, events.keys, events.wheel);
     report.update.Add(MicrosSince(updateStart));
 
     const bool last = quit || (options.frames && frame == *options.frames);

@@ -1,5 +1,6 @@
 #include "app/top_screen.h"
 
+#include "engine/particles/particle_system.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/draw_list.h"
 #include "engine/scene/game_object.h"
@@ -10,6 +11,8 @@ namespace {
 
 bool Seen(const engine::Graphic& graphic) {
   if (graphic.color.a <= 0) return false;
+  // An effect between its bursts draws nothing.
+  if (const auto* effect = dynamic_cast<const engine::ParticleSystem*>(&graphic)) return !effect->particles().empty();
   const auto* text = dynamic_cast<const engine::Text*>(&graphic);
   return !text || !text->text.empty();
 }

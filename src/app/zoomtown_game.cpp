@@ -29,12 +29,13 @@ void ReportLevel(const Core& c, nlohmann::json& out) {
 }
 
 // An engineer's jump: the save file itself moves on, so the game starts
-// there as it would for a player who got that far.
+// there as it would for a player who got that far, past the tutorial.
 void JumpSavedLevel(int level) {
   SaveData record;
   pd::Bind(&record);
   DataManager::Load();
   record.activeLevel = level;
+  record.firstOpen = false;
   DataManager::Save();
   pd::Bind(nullptr);
 }
@@ -64,8 +65,6 @@ void ZoomtownGame::Boot(engine::Engine& engine) {
   engine.scenes().Register(1, "Game", [this](engine::Scene& scene) {
     Core& built = BuildGameScene(scene);
     if (setup_.board) built.carManager->boardOverride = *setup_.board;
-    // Without its tutorial the first-play opening would leave a player waiting.
-    built.firstPlayCountsAsDone = !setup_.demo;
     if (setup_.demo) BuildDemoScreen(scene, demoClicks_);
     built.runListener = &runLog_;
     buttonTypes_ = TypesIn(scene);

@@ -49,12 +49,14 @@ void Engine::AddSystem(Slot slot, System system) {
 
 void Engine::AddDestroyListener(DestroyListener listener) { destroyListeners_.push_back(std::move(listener)); }
 
-void Engine::Step(const std::vector<PointerEvent>& input, const std::vector<Key>& pressed) {
+void Engine::Step(const std::vector<PointerEvent>& input, const std::vector<Key>& pressed,
+                  const std::vector<float>& turned) {
   clock_.Advance();
   Scene& scene = *scene_;
   scene.BeginWalk();
   for (const PointerEvent& event : input) pointer_.Dispatch(scene, event);
   for (const Key key : pressed) keys_.Dispatch(key);
+  for (const float notches : turned) wheel_.Dispatch(notches);
   for (auto& system : physics_) system(clock_.deltaTime);
   scene.Update();
   invoker_.RunDue(clock_.time, clock_.frameCount);

@@ -14,6 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/input/keys.h"
 #include "engine/input/pointer.h"
+#include "engine/input/wheel.h"
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
@@ -50,6 +51,7 @@ class Engine {
   Audio& audio() { return audio_; }
   PointerRouter& pointer() { return pointer_; }
   KeyRouter& keys() { return keys_; }
+  WheelRouter& wheel() { return wheel_; }
   Scene& scene() { return *scene_; }
   // Puts a new, empty scene on stage; the old one is destroyed.
   Scene& ReplaceScene(std::string name);
@@ -58,9 +60,13 @@ class Engine {
   SceneLoader& scenes() { return loader_; }
   TweenEngine& tweens() { return tweens_; }
   Physics& physics() { return physicsWorld_; }
+  // The player asked for less motion: celebration effects stay unplayed, and
+  // the game leaves out its shakes and pulses.
+  bool reducedMotion = false;
 
-  // Runs one frame of game logic with the pointer events and key presses of that frame.
-  void Step(const std::vector<PointerEvent>& input, const std::vector<Key>& pressed = {});
+  // Runs one frame of game logic with the pointer events, key presses and wheel turns of that frame.
+  void Step(const std::vector<PointerEvent>& input, const std::vector<Key>& pressed = {},
+            const std::vector<float>& turned = {});
 
   // Systems that step with the frame, in the slot of the frame order they name.
   using System = std::function<void(double deltaTime)>;
@@ -85,6 +91,7 @@ class Engine {
   Audio audio_{resources_};  // outlives the scenes, whose sources it serves
   PointerRouter pointer_;
   KeyRouter keys_;
+  WheelRouter wheel_;
   TweenEngine tweens_;
   Physics physicsWorld_{*this};  // outlives the scenes, whose bodies it holds
   std::vector<System> physics_, tweenSystems_;

@@ -10,6 +10,10 @@ void ApplySettings(const platform::Settings& settings) {
   gv::debugActive = settings.debugActive;
   gv::testGA = settings.testGA;
   gv::storeAddress = settings.storeAddress;
+  gv::privacyPolicyAddress = settings.privacyPolicyAddress;
+  gv::termsAddress = settings.termsAddress;
+  gv::consentRegion = settings.consentRegion;
+  gv::askConsentAtLaunch = settings.askConsentAtLaunch;
   platform::remote_variables::UseFile(settings.remoteVariablesFile);
   platform::analytics().SetAvailable(settings.analyticsService);
   platform::advertising().SetAvailable(settings.advertisingService);

@@ -20,24 +20,41 @@ LoadOutcome Outcome(LoadOutcome::Kind kind, std::string problem = {}) {
   return outcome;
 }
 
+// Where the file system refuses the rename, a copy keeps the bytes just as well;
+// the file itself may then be replaced.
+platform::Result<std::filesystem::path> SetAsideFile(const std::filesystem::path& path) {
+  auto moved = platform::files::MoveAside(path, "damaged");
+  if (moved) return moved;
+  const auto bytes = platform::files::ReadAll(path, kMaxSaveFileBytes);
+  if (!bytes) return platform::Error{moved.error()};
+  auto copied = platform::files::CopyAside(path, "damaged", *bytes);
+  if (!copied) return platform::Error{moved.error() + "; " + copied.error()};
+  return copied;
+}
+
 LoadOutcome SetAside(const std::filesystem::path& path, std::string problem) {
-  auto aside = platform::files::MoveAside(path, "damaged");
+  auto aside = SetAsideFile(path);
   LoadOutcome outcome =
       Outcome(aside ? LoadOutcome::Kind::SetAside : LoadOutcome::Kind::Unreadable, std::move(problem));
   if (aside) outcome.setAsidePath = *aside;
-  const std::string where = aside ? "set aside as " + aside->string() : "not set aside (" + aside.error() + ")";
+  const std::string where = aside ? "set aside as " + aside->string()
+                                  : "not set aside (" + aside.error() + "), no save replaces it until it is";
   engine::log::Warning("save file " + path.string() + " is unreadable (" + outcome.problem + "), " + where +
                        "; starting on a fresh record");
   return outcome;
 }
 
 LoadOutcome KeepMended(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                       std::vector<MendedField> mended) {
+                       std::vector<MendedField> mended, std::size_t strayBytes) {
   for (const MendedField& field : mended)
     engine::log::Warning("save file " + path.string() + ": " + field.Describe());
+  if (strayBytes)
+    engine::log::Warning("save file " + path.string() + ": " + std::to_string(strayBytes) +
+                         " bytes after the record, left out");
   auto copy = platform::files::CopyAside(path, "damaged", bytes);
   LoadOutcome outcome = Outcome(LoadOutcome::Kind::Mended, copy ? std::string() : copy.error());
   outcome.mended = std::move(mended);
+  outcome.strayBytes = strayBytes;
   if (copy) outcome.copyPath = *copy;
   const std::string kept =
       copy ? "kept as " + copy->string() : "not kept (" + copy.error() + "); the next save replaces it";
@@ -58,7 +75,10 @@ std::string_view OutcomeName(LoadOutcome::Kind kind) {
   return "?";
 }
 
-void DataManager::SetDataFolder(std::filesystem::path folder) { dataFolder_ = std::move(folder); }
+void DataManager::SetDataFolder(std::filesystem::path folder) {
+  dataFolder_ = std::move(folder);
+  unreadableInPlace_.clear();
+}
 
 platform::Result<std::filesystem::path> DataManager::DataFolder() {
   if (dataFolder_.empty()) return platform::files::DefaultDataFolder();
@@ -75,13 +95,27 @@ bool DataManager::Save() {
   const auto path = SaveFilePath();
   platform::Status saved = path ? platform::files::CreateFolder(path->parent_path())
                                 : platform::Status(platform::Error{path.error()});
+  if (saved) saved = SetAsideTheUnreadable(*path);
   if (saved) saved = platform::files::WriteAtomically(*path, EncodeSaveData(pd::saveData()));
   if (!saved) engine::log::Warning("save not written, going on with the record in memory: " + saved.error());
   return saved.ok();
 }
 
+platform::Status DataManager::SetAsideTheUnreadable(const std::filesystem::path& path) {
+  if (unreadableInPlace_ != path || !platform::files::Exists(path)) {
+    unreadableInPlace_.clear();
+    return platform::Ok();
+  }
+  const auto aside = SetAsideFile(path);
+  if (!aside) return platform::Error{"the unreadable save file is still not set aside: " + aside.error()};
+  engine::log::Warning("save file " + path.string() + " as read at start-up set aside as " + aside->string());
+  unreadableInPlace_.clear();
+  return platform::Ok();
+}
+
 LoadOutcome DataManager::Load(const RecordDomain& domain) {
   pd::saveData() = SaveData{};
+  unreadableInPlace_.clear();
   const auto path = SaveFilePath();
   if (!path) {
     engine::log::Warning("no save file: " + path.error() + "; starting on a fresh record");
@@ -90,10 +124,16 @@ LoadOutcome DataManager::Load(const RecordDomain& domain) {
   if (!platform::files::Exists(*path)) return Outcome(LoadOutcome::Kind::Fresh);
 
   const auto bytes = platform::files::ReadAll(*path, kMaxSaveFileBytes);
-  auto record = bytes ? DecodeSaveData(*bytes) : platform::Result<SaveData>(platform::Error{bytes.error()});
-  if (!record) return SetAside(*path, record.error());
-  std::vector<MendedField> mended = MendRecord(*record, domain);
-  pd::saveData() = std::move(*record);
-  if (mended.empty()) return Outcome(LoadOutcome::Kind::Read);
-  return KeepMended(*path, *bytes, std::move(mended));
+  auto leading =
+      bytes ? DecodeLeadingSaveData(*bytes) : platform::Result<LeadingRecord>(platform::Error{bytes.error()});
+  if (!leading) {
+    LoadOutcome outcome = SetAside(*path, leading.error());
+    if (outcome.kind == LoadOutcome::Kind::Unreadable) unreadableInPlace_ = *path;
+    return outcome;
+  }
+  std::vector<MendedField> mended = MendRecord(leading->record, domain);
+  pd::saveData() = std::move(leading->record);
+  const std::size_t strayBytes = bytes->size() - leading->length;
+  if (mended.empty() && strayBytes == 0) return Outcome(LoadOutcome::Kind::Read);
+  return KeepMended(*path, *bytes, std::move(mended), strayBytes);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "platform/nrbf/int32_list.h"
 #include "platform/nrbf/reader.h"
@@ -102,10 +103,10 @@ std::vector<std::uint8_t> EncodeSaveData(const SaveData& record) {
   return nrbf::Write(graph);
 }
 
-platform::Result<SaveData> DecodeSaveData(std::span<const std::uint8_t> bytes) {
-  auto graph = nrbf::Read(bytes);
-  if (!graph) return platform::Error{graph.error()};
-  const nrbf::Object& root = graph->root;
+platform::Result<LeadingRecord> DecodeLeadingSaveData(std::span<const std::uint8_t> bytes) {
+  auto message = nrbf::ReadMessage(bytes);
+  if (!message) return platform::Error{message.error()};
+  const nrbf::Object& root = message->graph.root;
   if (root.className != kSaveDataClass) return platform::Error{"holds a " + root.className + ", not a SaveData"};
   constexpr std::size_t kCount = std::tuple_size_v<decltype(kFields)>;
   if (root.members.size() != kCount)
@@ -118,5 +119,13 @@ platform::Result<SaveData> DecodeSaveData(std::span<const std::uint8_t> bytes) {
   std::apply([&](const auto&... field) { (ReadField(root.members[index++], field, record, problem) && ...); },
              kFields);
   if (!problem.empty()) return platform::Error{problem};
-  return record;
+  return LeadingRecord{std::move(record), message->length};
+}
+
+platform::Result<SaveData> DecodeSaveData(std::span<const std::uint8_t> bytes) {
+  auto leading = DecodeLeadingSaveData(bytes);
+  if (!leading) return platform::Error{leading.error()};
+  if (leading->length != bytes.size())
+    return platform::Error{"at byte " + std::to_string(leading->length) + ": bytes after the message end"};
+  return std::move(leading->record);
 }

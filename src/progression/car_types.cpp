@@ -69,7 +69,7 @@ std::vector<CarData> ParseCarTypes(std::string_view text, const std::string& fil
   Json json;
   try {
     json = Json::parse(text);
-  } catch (const Json::parse_error& error) {
+  } catch (const Json::exception& error) {  // a number past a double's range is out_of_range, not parse_error
     throw CatalogueError(file + ": not JSON (" + error.what() + ")");
   }
   const auto list = json.find("carTypes");

@@ -94,8 +94,7 @@ void MeterManager::CompleteLevel() {
 }
 
 void MeterManager::TriggerCloseCall() {
-  // Waiting for the debug menu: DebugMenu.canCollide false ignores close calls too.
-  if (listener->RunIsOver() || gv::levelIsComplete) return;
+  if (!listener->Switches().canCollide || listener->RunIsOver() || gv::levelIsComplete) return;
   CancelInvoke<&MeterManager::DelayedCloseCall>();
   Invoke<&MeterManager::DelayedCloseCall>(kCloseCallGatherSeconds);
 }

@@ -20,6 +20,11 @@ struct GvStartValues {
   bool didLose = false;
   bool debugActive = false;
   std::string storeAddress = platform::Settings{}.storeAddress;  // where the rate prompt sends a player
+  // The settings screen's links, and whether its consent button shows.
+  std::string privacyPolicyAddress = platform::Settings{}.privacyPolicyAddress;
+  std::string termsAddress = platform::Settings{}.termsAddress;
+  bool consentRegion = platform::Settings{}.consentRegion;
+  bool askConsentAtLaunch = platform::Settings{}.askConsentAtLaunch;  // the consent pages before the game
   std::int32_t forcedCar = -1;
   std::int32_t levelSelectActive = -1;  // -1 in regular play, else the replayed board id
   std::int32_t rawLevelSelectID = -1;
@@ -46,6 +51,10 @@ class gv {
   static inline bool& didLose = values_.didLose;
   static inline bool& debugActive = values_.debugActive;
   static inline std::string& storeAddress = values_.storeAddress;
+  static inline std::string& privacyPolicyAddress = values_.privacyPolicyAddress;
+  static inline std::string& termsAddress = values_.termsAddress;
+  static inline bool& consentRegion = values_.consentRegion;
+  static inline bool& askConsentAtLaunch = values_.askConsentAtLaunch;
   static inline std::int32_t& forcedCar = values_.forcedCar;
   static inline std::int32_t& levelSelectActive = values_.levelSelectActive;
   static inline std::int32_t& rawLevelSelectID = values_.rawLevelSelectID;

@@ -26,7 +26,7 @@ class BoardBase : public engine::Component {
   bool skipFirstDanger = true;
   std::vector<engine::GameObject*> ignoreColliders;  // objects with a BoxCollider
   engine::GameObject* logo = nullptr;
-  engine::GameObject* weatherEffect = nullptr;  // no board carries one yet
+  engine::GameObject* weatherEffect = nullptr;  // its particles play while the board is on screen
   std::vector<engine::GameObject*> cashLines = std::vector<engine::GameObject*>(kCashLineSlots);
   std::vector<engine::GameObject*> cashLinesInactive = std::vector<engine::GameObject*>(kCashLineSlots);
   std::vector<CarSpawn*> carSpawners;

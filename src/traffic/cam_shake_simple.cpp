@@ -11,6 +11,7 @@ constexpr double kShakeSeconds = 0.1;
 }  // namespace
 
 void CamShakeSimple::StartShake() {
+  if (engine().reducedMotion) return;
   shakeAmt = kAmplitude;
   CameraShake();
   Invoke<&CamShakeSimple::StopShaking>(kShakeSeconds);

@@ -170,8 +170,7 @@ void Car::Update() {
   if (!wasTapped && !crashed && !OnBoosterLane() && !OnTurningLane())
     UpdateVelocity(*spawnData, *car, *body, savedVelocity, savedX, savedY, savedEuler);
   if (hasGivenPoint || carManager->RunIsOver() || gv::levelIsComplete) return;
-  // Waiting for the debug menu: DebugMenu.canLevel gates the score.
-  if (!CheckGivePoint(*spawnData, *car)) return;
+  if (!carManager->listener->Switches().canLevel || !CheckGivePoint(*spawnData, *car)) return;
   hasGivenPoint = true;
   carManager->listener->VehicleCrossed(gameObject(), randomChoice, direction);
   ++carManager->stats.crossings;

@@ -137,7 +137,6 @@ void Car::CrashResult() {
   particles->Stop(false);
   crashed = true;
   carManager->stats.CountCrash(engine().clock().time);
-  // Waiting for the debug menu: DebugMenu.canCollide gates the end of the run.
-  carManager->listener->VehicleCrashed();
+  if (carManager->listener->Switches().canCollide) carManager->listener->VehicleCrashed();
   Util::Vibrate(platform::HapticPattern::HeavyImpact);
 }

@@ -66,8 +66,8 @@ void CarManager::SendCar() {
   const float inc = speedIncrementer;
   engine::Random& random = engine().random();
   const float speed = kBaseSpeed + random.Range(0.5f * inc, inc) + activeBoard->GetVelocityModifier(lane);
-  // Waiting for the debug menu: DebugMenu.doubleCarSpeed doubles the speed and halves the pause.
-  vehicle.BeginCar(carLoc, lane, speed);
+  const float debugFactor = listener->Switches().doubleCarSpeed ? 2.0f : 1.0f;
+  vehicle.BeginCar(carLoc, lane, speed * debugFactor);
   ++stats.sent;
   ++stats.sentByType[vehicle.randomChoice];
   previousSpawnData = lane;
@@ -81,7 +81,7 @@ void CarManager::SendCar() {
       previousSpawnData = nullptr;
       tutorialCarState = -1;
     } else {
-      Invoke<&CarManager::SendCar>(std::max(pause, kMinPause));
+      Invoke<&CarManager::SendCar>(std::max(pause, kMinPause) / debugFactor);
       sendCollisionState = -1;
       if (tutorialCarState == 0) tutorialCarState = 1;
     }

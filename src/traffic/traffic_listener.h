@@ -5,6 +5,8 @@
 // run never counts as over.
 #include <string>
 
+#include "state/debug_switches.h"
+
 namespace engine {
 class GameObject;
 }
@@ -33,6 +35,8 @@ class TrafficListener {
   virtual void TrafficRestarted() {}
   // While true no vehicle is sent or scores and no danger arrow flashes.
   virtual bool RunIsOver() const { return false; }
+  // The debug menu's switches of collisions, scoring and speed.
+  virtual const DebugSwitches& Switches() const { return DebugSwitches::Rules(); }
 
   // Hears nothing; where a dispatcher's listener starts.
   static TrafficListener& Unheard() {

@@ -32,8 +32,9 @@ nlohmann::json QuitBeforeConsent() {
   return {{"kind", "design"}, {"name", "TestGA:QuitNoGDPR"}, {"value", nullptr}};
 }
 
-// With consent: the board's and the saved level's starts at load, and the
-// quit before the consent screens were answered, sent as the run ends.
+// A returning player with consent: the board's and the saved level's starts
+// at load, and the quit before the consent screens were answered, sent as the
+// run ends.
 TEST(AnalyticsReportTest, EveryEventOfTheRunIsInTheFileAndCounted) {
   const struct {
     int analyticsOn;
@@ -44,6 +45,7 @@ TEST(AnalyticsReportTest, EveryEventOfTheRunIsInTheFileAndCounted) {
     testing_support::TempFolder data;
     SaveData earlier;
     earlier.analyticsOn = c.analyticsOn;
+    earlier.firstOpen = false;
     ASSERT_TRUE(testing_support::SaveEarlierRecord(data.path(), earlier));
     const auto parsed =
         app::ParseCommandLine({"--headless", "--frames", "30", "--data-dir", data.path().string(), "--report",

@@ -103,8 +103,8 @@ TEST_F(HeadlessRunTest, ReportSaysHowTheSaveRecordWasObtained) {
   EXPECT_EQ(second.report.at("saveRecord"), "read");
   EXPECT_EQ(third.report.at("saveRecord"), "set-aside");
   EXPECT_EQ(first.report.at("savePath"), (dir / "coresavernew3.gd").string());
-  // Until the tutorial exists a launch counts the first play as done.
-  for (const Result* run : {&first, &second, &third}) EXPECT_EQ(run->report.at("tutorialState"), 4);
+  // None got past the tutorial's start, so each is a first play again.
+  for (const Result* run : {&first, &second, &third}) EXPECT_EQ(run->report.at("tutorialState"), 0);
 }
 
 TEST_F(HeadlessRunTest, UnwritableReportFailsTheRun) {

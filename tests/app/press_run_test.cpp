@@ -4,6 +4,7 @@
 // a type nothing has stops the run at start-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "app/program_run.h"
 #include "game/garage/garage.h"
 #include "game/results/game_over.h"
+#include "persistence/save_data.h"
+#include "support/game_launch.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -103,6 +106,100 @@ INSTANTIATE_TEST_SUITE_P(
                 "EnjoyingPopup"},
         Presses{"AFrameTheRunNeverReaches", {"901:enjoyingYes"}, {"901:enjoyingYes"}, "EnjoyingPopup"}),
     [](const ::testing::TestParamInfo<Presses>& test) { return test.param.name; });
+
+// Every button of the garage and of both level-select tabs, pressed as the
+// command line presses it, over the game-over screen of a returning player
+// on the fifth level, whose board crashes after a few crossings: a single
+// collect and no question come first. An entry of a tab answers only while
+// its tab is shown, so a press that reaches one shows which tab is.
+constexpr int kFirstRegularBoard = 1;
+constexpr int kFirstExclusiveBoard = 41;
+constexpr int kNoReplay = -1;
+constexpr int kAffordableType = 6;  // in view as the garage opens
+const std::string kBuy = "1:garageEntry:" + std::to_string(kAffordableType);
+const std::string kRegularEntry = "1:levelEntry:" + std::to_string(kFirstRegularBoard);
+const std::string kExclusiveEntry = "1:levelEntryExclusive:" + std::to_string(kFirstExclusiveBoard);
+
+// The board of a level-select replay that ended, or else of one under way.
+int ReplayedBoard(const nlohmann::json& report) {
+  for (const nlohmann::json& run : report.at("runs"))
+    if (run.at("levelSelectBoard") != kNoReplay) return run.at("levelSelectBoard");
+  return report.at("goal").is_null() ? report.at("board").get<int>() : kNoReplay;
+}
+
+struct ScreenButtons {
+  const char* name;
+  Strings presses;
+  const char* topScreen;  // at the end; null after an entry, whose replay may still run
+  int replayed;           // the board of a replay the presses started
+  bool buys;              // kAffordableType is owned at the end
+  friend void PrintTo(const ScreenButtons& b, std::ostream* out) { *out << b.name; }
+};
+
+class PressScreenButtons : public ::testing::TestWithParam<ScreenButtons> {};
+
+TEST_P(PressScreenButtons, EachReachesItsButtonAndRunsItsCommand) {
+  const ScreenButtons& b = GetParam();
+  testing_support::TempFolder data;
+  SaveData record;
+  record.firstOpen = false;
+  record.activeLevel = 4;
+  record.hasShownTolls = true;
+  record.tollsOnboarding = Garage::kGuideDone;
+  record.didEnjoy = 1;
+  record.hasAcceptedGDPR = 1;
+  record.gold = 1000;
+  ASSERT_TRUE(testing_support::SaveEarlierRecord(data.path(), record));
+  Strings presses{"1:x1Collect"};
+  presses.insert(presses.end(), b.presses.begin(), b.presses.end());
+  const ProgramRun run =
+      RunProgram(data.path(), WithPresses({"--video", "none", "--frames", "1200"}, presses));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const nlohmann::json& r = run.report;
+  EXPECT_EQ(r.at("pressesMissed"), nlohmann::json::array());
+  if (b.topScreen) {
+    EXPECT_EQ(r.at("topScreen"), b.topScreen);
+  }
+  EXPECT_EQ(ReplayedBoard(r), b.replayed) << r.at("runs");
+  const nlohmann::json& owned = r.at("ownedTypes");
+  EXPECT_EQ(std::find(owned.begin(), owned.end(), kAffordableType) != owned.end(), b.buys) << owned;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GarageAndLevelSelect, PressScreenButtons,
+    ::testing::Values(
+        ScreenButtons{"GarageEntryBuys", {"1:garageBtn", kBuy}, "Garage", kNoReplay, true},
+        ScreenButtons{"GarageBackCloses", {"1:garageBtn", "1:garageBack"}, "GameOver", kNoReplay, false},
+        ScreenButtons{
+            "RegularEntryReplays", {"1:levelSelectBtn", kRegularEntry}, nullptr, kFirstRegularBoard, false},
+        ScreenButtons{"RegularTabOnTheRegularTab",
+                      {"1:levelSelectBtn", "1:viewRegular", kRegularEntry},
+                      nullptr,
+                      kFirstRegularBoard,
+                      false},
+        ScreenButtons{"ExclusiveTabOnTheRegularTab",
+                      {"1:levelSelectBtn", "1:viewExclusive", kExclusiveEntry},
+                      nullptr,
+                      kFirstExclusiveBoard,
+                      false},
+        ScreenButtons{
+            "BackOnTheRegularTab", {"1:levelSelectBtn", "1:levelSelectBack"}, "GameOver", kNoReplay, false},
+        ScreenButtons{"ExclusiveTabOnTheExclusiveTab",
+                      {"1:levelSelectBtn", "1:viewExclusive", "1:viewExclusive", kExclusiveEntry},
+                      nullptr,
+                      kFirstExclusiveBoard,
+                      false},
+        ScreenButtons{"RegularTabOnTheExclusiveTab",
+                      {"1:levelSelectBtn", "1:viewExclusive", "1:viewRegular", kRegularEntry},
+                      nullptr,
+                      kFirstRegularBoard,
+                      false},
+        ScreenButtons{"BackOnTheExclusiveTab",
+                      {"1:levelSelectBtn", "1:viewExclusive", "1:levelSelectBack"},
+                      "GameOver",
+                      kNoReplay,
+                      false}),
+    [](const ::testing::TestParamInfo<ScreenButtons>& test) { return std::string(test.param.name); });
 
 TEST(PressRun, ATypeNoButtonOrCommandHasStopsTheRunAtStartUp) {
   const struct {

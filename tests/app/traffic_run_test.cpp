@@ -11,6 +11,7 @@
 #include "app/runner.h"
 #include "app/zoomtown_game.h"
 #include "engine/resources/resources.h"
+#include "support/game_launch.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -37,6 +38,9 @@ app::PlaySetup OnLevel(int level) {
 
 Played Play(const app::PlaySetup& setup, bool autoplay, std::uint64_t frames, std::uint64_t seed = 1) {
   testing_support::TempFolder folder;
+  SaveData returning;
+  returning.firstOpen = false;
+  EXPECT_TRUE(testing_support::SaveEarlierRecord(folder.path(), returning));
   app::Options options;
   options.headless = true;
   options.dataDir = folder.path();

@@ -1,6 +1,7 @@
 // The desktop's keys on the screen on top: Escape closes or declines it,
 // Enter and Space take its default, each by pressing that screen's own shown
-// button, and nothing below the top screen is reached.
+// button, and nothing below the top screen is reached; the keys that scroll a
+// list press nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -142,6 +143,8 @@ TEST_P(KeyOnTop, PressesTheScreensOwnButton) {
   EXPECT_EQ(Pressed(Key::Enter), c.enter);
   EXPECT_EQ(Pressed(Key::Space), c.enter);
   EXPECT_EQ(Pressed(Key::Escape), c.escape);
+  for (const Key scrolling : {Key::Up, Key::Down, Key::PageUp, Key::PageDown, Key::Home, Key::End})
+    EXPECT_EQ(Pressed(scrolling), "") << "a list key pressed a button";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, KeyOnTop, ::testing::ValuesIn(kKeys),

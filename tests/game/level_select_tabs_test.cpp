@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
+#include "engine/engine.h"
 #include "engine/input/keys.h"
+#include "engine/input/pointer.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/graphic.h"
 #include "engine/scene/layout.h"
 #include "game/core/core.h"
@@ -94,6 +98,37 @@ TEST_F(LevelSelectTabs, ShowOneScrollViewAndTintTheChosenTab) {
     const engine::Color shownFace = Util::GetColor("116067", 1), hiddenFace = Util::GetColor("0A484D", 1);
     EXPECT_EQ(select.regularLevelBkgdActive->_img->color, c.regularShown ? shownFace : hiddenFace);
     EXPECT_EQ(select.exclusiveLevelBkgdActive->_img->color, c.regularShown ? hiddenFace : shownFace);
+  }
+}
+
+// Near each corner of a tab and of an entry a press still reaches its button,
+// not only over a part of it in the middle.
+TEST_F(LevelSelectTabs, AndTheirEntriesAnswerAPressAnywhereOnThem) {
+  Core& core = Launch(testing_support::ReturningPlayer(3));
+  core.ButtonClick("levelSelectBtn", *core.gameOverRef->levelSelectBtn);
+  engine_->Step({});
+  const LevelSelect& select = *core.levelSelect;
+  const struct {
+    const char* name;
+    const BaseButton* button;
+  } buttons[] = {{"regular tab", core.LevelSelectScreen->Find("regularTab")->GetComponent<BaseButton>()},
+                 {"exclusive tab", core.LevelSelectScreen->Find("exclusiveTab")->GetComponent<BaseButton>()},
+                 {"first entry", select.regularEntries.at(0)->hit},
+                 {"fourth entry", select.regularEntries.at(3)->hit}};
+  constexpr float kNearTheEdge = 0.45f;  // of the size, from the centre
+  for (const auto& b : buttons) {
+    SCOPED_TRACE(b.name);
+    ASSERT_NE(b.button, nullptr);
+    const engine::Vec2 size = b.button->gameObject().rectTransform()->size();
+    const engine::Affine2 world = b.button->gameObject().transform().WorldMatrix();
+    for (const engine::Vec2 corner : {engine::Vec2{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}) {
+      const engine::Vec2 at =
+          world.Apply({corner.x * kNearTheEdge * size.x, corner.y * kNearTheEdge * size.y});
+      const engine::PointerHandler* reached = engine_->pointer().HandlerAt(engine_->scene(), at);
+      EXPECT_EQ(reached ? &reached->gameObject() : nullptr, &b.button->gameObject())
+          << corner.x << ", " << corner.y << " reached "
+          << (reached ? reached->gameObject().name() : "nothing");
+    }
   }
 }
 

@@ -20,6 +20,7 @@
 #include "game/scene/rate_prompt_screen.h"
 #include "game/set_language.h"
 #include "game/settings_switches.h"
+#include "platform/services/browser.h"
 #include "services/is.h"
 #include "state/gv.h"
 #include "support/scoped_variable.h"
@@ -141,6 +142,7 @@ TEST_F(RatePrompt, RateOpensTheStoreAddressOfTheSettingsAndCloses) {
   const Opener opener(kWritesWhatItOpens);
   const engine::log::Capture log;
   Press(rate_prompt_screen::kRateButton);
+  platform::FinishPageOpeners();  // the game does not wait for the browser, the test does
   EXPECT_EQ(opener.Opened(), kStore);
   EXPECT_FALSE(Shown(core.RatePrompt));
   EXPECT_EQ(log.Count("haptic: selection"), 1);
@@ -175,6 +177,7 @@ TEST_P(RateWithoutABrowser, IsOneLogLineAndTheGameGoesOn) {
   const Opener opener(GetParam().script);
   engine::log::Capture log;
   Press(rate_prompt_screen::kRateButton);
+  platform::FinishPageOpeners();
   int warnings = 0;
   for (const auto& line : log.lines()) warnings += line.level >= engine::log::Level::Warning;
   EXPECT_EQ(warnings, 1);

@@ -16,9 +16,11 @@
 #include "game/core/core.h"
 #include "game/scene/complete_popup_screen.h"
 #include "game/scene/continue_screen.h"
+#include "game/scene/debug_menu_screen.h"
 #include "game/scene/enjoying_screen.h"
 #include "game/scene/game_over_screen.h"
 #include "game/scene/garage_screen.h"
+#include "game/scene/gdpr_screen.h"
 #include "game/scene/game_scene.h"
 #include "game/scene/game_screens.h"
 #include "game/scene/help_screen.h"
@@ -26,6 +28,7 @@
 #include "game/scene/level_select_screen.h"
 #include "game/scene/overlay_screen.h"
 #include "game/scene/rate_prompt_screen.h"
+#include "game/scene/settings_popup_screen.h"
 #include "game/scene/tolls_popup_screen.h"
 #include "game/scene/tutorial_screen.h"
 #include "localization/language_popup.h"
@@ -56,6 +59,9 @@ const ScreenNames kScreenNames[] = {
     {"tutorial0", [](const GameScreens& s) { return s.tutorial0; }, tutorial_screen::kLookedUpInStage0},
     {"tutorial1", [](const GameScreens& s) { return s.tutorial1; }, tutorial_screen::kLookedUpInStage1},
     {"tutorial2", [](const GameScreens& s) { return s.tutorial2; }, tutorial_screen::kLookedUpInStage2},
+    {"SettingsPopup", [](const GameScreens& s) { return s.SettingsPopup; }, settings_popup_screen::kLookedUp},
+    {"DebugPopup", [](const GameScreens& s) { return s.DebugPopup; }, debug_menu_screen::kLookedUp},
+    {"GDPRScreen", [](const GameScreens& s) { return s.GDPRScreen; }, gdpr_screen::kLookedUp},
 };
 
 template <auto field>
@@ -99,9 +105,14 @@ constexpr Field kFields[] = {
     {"GarageScreen", Read<&GameScreens::GarageScreen>},
     {"garageObj", Read<&GameScreens::garageObj>},
     {"SettingsPopup", Read<&GameScreens::SettingsPopup>},
+    {"settingsScreen", Read<&GameScreens::settingsScreen>},
+    {"DebugPopup", Read<&GameScreens::DebugPopup>},
+    {"debugger", Read<&GameScreens::debugger>},
     {"PopperSound", Read<&GameScreens::PopperSound>},
     {"mainMusic", Read<&GameScreens::mainMusic>},
     {"debugTxt", Read<&GameScreens::debugTxt>},
+    {"GDPRScreen", Read<&GameScreens::GDPRScreen>},
+    {"gdprManager", Read<&GameScreens::gdprManager>},
 };
 // GameScreens holds pointers only, so a field missing above fails to compile.
 static_assert(sizeof(GameScreens) == std::size(kFields) * sizeof(void*));

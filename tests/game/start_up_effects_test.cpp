@@ -9,6 +9,7 @@
 #include "engine/scene/graphic.h"
 #include "engine/scene/scene.h"
 #include "game/core/core.h"
+#include "game/settings/settings_screen.h"
 #include "localization/localizer.h"
 #include "persistence/pd.h"
 #include "support/started_game.h"
@@ -55,8 +56,11 @@ TEST_F(StartUpEffects, ASecondCashPoolReplacesTheFirst) {
 }
 
 TEST_F(StartUpEffects, TheSettingsLabelsKeyIsBoundToNoOtherText) {
-  for (const TextReference& bound : Localizer::TextReferences())
-    EXPECT_NE(bound.key, "languageButton") << "bound to " << bound.reference->gameObject().name();
+  for (const TextReference& bound : Localizer::TextReferences()) {
+    if (bound.key != "languageButton") continue;
+    EXPECT_EQ(bound.reference, core_->settingsScreen->languageText)
+        << "bound to " << bound.reference->gameObject().name();
+  }
 }
 
 }  // namespace

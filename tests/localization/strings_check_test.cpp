@@ -70,6 +70,17 @@ TEST(StringsCheck, ABrokenFileGivesItsPlaceAndAFailingStatus) {
   EXPECT_EQ(run.err.rfind(kBroken + ":4:26: ", 0), 0u) << run.err;
 }
 
+// A reason that quotes the table, cut inside a character by libxml2, once
+// stopped the checker with an exception from the JSON writer.
+TEST(StringsCheck, AReasonQuotingACutCharacterStillGivesItsLine) {
+  const std::string cut = ZOOMTOWN_TEST_DATA "/xml/strings_cut_character.xml";
+  CheckRun run{};
+  ASSERT_NO_THROW(run = Check({cut}));
+  EXPECT_EQ(run.status, 1);
+  const auto error = nlohmann::json::parse(run.out)["error"];
+  EXPECT_NE(error["message"].get<std::string>().find("Comment not terminated"), std::string::npos) << run.out;
+}
+
 TEST(StringsCheck, AMissingFileFailsWithoutAPlace) {
   const CheckRun run = Check({ZOOMTOWN_TEST_DATA "/xml/no_such_table.xml"});
   EXPECT_EQ(run.status, 1);

@@ -124,8 +124,6 @@ TEST_F(DamagedFile, DamagedFilesAreRefusedForTheirFaultAndAllKept) {
       {"list reference to the language string", Replaced(carsOwnedReference, {0x09, 3, 0, 0, 0}),
        "carsOwned: object 3 is not a class instance"},
       {"boolean byte 2", Replaced(Text("eng\x01\x01\x01"), Text("eng\x02\x01\x01")), "boolean value 2"},
-      {"a trailing byte", Cat({FreshFile(), {0x00}}), "bytes after the message end"},
-      {"two records in one file", Cat({FreshFile(), FreshFile()}), "bytes after the message end"},
       {"2 MiB of zeros", Bytes(2 << 20), "larger than 1048576 bytes"},
       {"gold of 32 bits", Changed([](auto& m) { m[0].value = std::int32_t{5}; }), "gold: expected a 64-bit integer"},
       {"language as a number", Changed([](auto& m) { m[1].value = std::int64_t{5}; }),

@@ -1,8 +1,12 @@
 // Documents that are not well-formed: the error, its place, and one log line.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/log.h"
+#include "engine/render/utf8.h"
 #include "platform/xml/reader.h"
+#include "support/bytes.h"
 
 namespace platform::xml {
 namespace {
@@ -58,6 +62,26 @@ TEST(ReaderErrors, LaterErrorsOfTheSameDocumentAreNotLogged) {
   engine::log::Capture log;
   EXPECT_THROW(ReadAll("<a><p:b/><q:c/>\n</b>", "doc"), Error);
   EXPECT_EQ(log.lines().size(), 1u);
+}
+
+// libxml2 quotes an unterminated comment cut at a byte count, here inside a
+// character; the reason keeps whole characters only.
+TEST(ReaderErrors, AReasonQuotingTheInputHoldsWholeCharacters) {
+  const testing_support::Bytes bytes = testing_support::ReadBytes(ZOOMTOWN_TEST_DATA "/xml/strings_cut_character.xml");
+  const std::string text(bytes.begin(), bytes.end());
+  engine::log::Capture log;
+  try {
+    ReadAll(text, "pz_test_str");
+    FAIL() << "no error";
+  } catch (const Error& error) {
+    const std::string& reason = error.Reason();
+    EXPECT_NE(reason.find("Comment not terminated"), std::string::npos) << reason;
+    for (std::size_t at = 0; at < reason.size();) {
+      const std::size_t begin = at;
+      const bool broken = engine::NextCodePoint(reason, at) == engine::kReplacementCharacter && at - begin == 1;
+      EXPECT_FALSE(broken) << "a cut character at byte " << begin << " of " << reason;
+    }
+  }
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -61,6 +63,14 @@ std::function<std::string()> Raw(std::string text) {
   return [text] { return text; };
 }
 
+// A file under tests/data/catalogue.
+std::function<std::string()> Fixture(std::string name) {
+  return [name] {
+    std::ifstream in(ZOOMTOWN_TEST_DATA "/catalogue/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+}
+
 class BrokenCarTypesFile : public testing::TestWithParam<BrokenFile> {};
 
 TEST_P(BrokenCarTypesFile, IsRefusedNamingTheFileTheRowAndTheRule) {
@@ -83,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
     Catalogue, BrokenCarTypesFile,
     testing::Values(
         BrokenFile{"CutShort", Raw(R"({"carTypes": [{"id": 0,)"), "", "not JSON"},
+        BrokenFile{"NumberPastADouble", Fixture("price_past_double.json"), "", "not JSON"},
         BrokenFile{"NoList", Raw(R"({"cars": []})"), "", R"(no "carTypes" list)"},
         BrokenFile{"ListIsAnObject", Raw(R"({"carTypes": {}})"), "", R"(no "carTypes" list)"},
         BrokenFile{"TopLevelIsAList", Raw("[]"), "", R"(no "carTypes" list)"},

@@ -30,6 +30,17 @@ def boat(direction, x, y):
 def spinner(x, y, degrees=0):
     return dict(x=x, y=y, degrees=degrees)
 
+# Static hazards, centred at (x, y), of a kind make_boards.py knows (STATIC_KINDS:
+# 'hole' and 'roadblock' are solid, 'manhole' and 'oil' triggers vehicles drive
+# onto). Solid ones crash vehicles only inside the area above, triggers anywhere.
+# Ahead of a turning lane they make the turn the way out.
+def static(kind, x, y, degrees=0):
+    return dict(kind=kind, x=x, y=y, degrees=degrees)
+
+# A board's weather: 'rain' or 'snow' (make_boards.py's WEATHERS); snow ices every lane.
+def ices_roads(board):
+    return board.get('weather') == 'snow'
+
 BOARDS = {
     # The first play: one plain crossing; goals where the first level's cash lines sit.
     1: dict(style='grass', roads=[road('h', 1.0, 2, two_way=True), road('v', 0.0, 2, two_way=True)],
@@ -49,21 +60,23 @@ BOARDS = {
     10: dict(style='grass', roads=[road('v', 0.0, 2), road('h', 1.6, 1), road('h', -1.6, 1)],
              lanes=[lane('upLeft', 0, -0.5, 1), lane('upRight', 0, 0.5, 1), lane('right', 1, 0, 1), lane('left2', 2, 0, -1)],
              pairs='crossing', opposites={'upLeft': ['upRight'], 'upRight': ['upLeft']}),
-    # Winter: every lane is iced, braked vehicles slide.
-    16: dict(style='snow', roads=[road('h', 0.6, 2, two_way=True, iced=True), road('v', 0.0, 2, two_way=True, iced=True)],
+    # Winter: every lane is iced, braked vehicles slide, and it snows.
+    16: dict(style='snow', weather='snow', roads=[road('h', 0.6, 2, two_way=True, iced=True), road('v', 0.0, 2, two_way=True, iced=True)],
              lanes=[lane('left', 0, 0.5, -1, icedRoad=True), lane('right', 0, -0.5, 1, icedRoad=True),
                     lane('up', 1, 0.5, 1, icedRoad=True), lane('down', 1, -0.5, -1, icedRoad=True)],
              pairs='crossing'),
     # One turning lane: northbound vehicles turn east when tapped.
+    # A sinkhole past the avenue: a northbound vehicle not turned falls in.
     21: dict(style='grass', roads=[road('h', 0.8, 2, two_way=True), road('v', -0.9, 1), road('v', 0.9, 1)],
              lanes=[lane('up', 1, 0, 1, turningCar=True, turnAmt=0, flipTurnVelocity=True, forceGoalType='right', goal=2.3),
                     lane('left', 0, 0.5, -1), lane('down', 2, 0, -1), lane('right', 0, -0.5, 1)],
-             pairs='crossing'),
-    # A turning board: every vehicle turns when tapped.
+             pairs='crossing', statics=[static('hole', -0.9, 2.3)]),
+    # A turning board: every vehicle turns when tapped, or drives on into an open manhole.
     22: dict(style='desert', turningLevel=True, forceCollision=False,
              roads=[road('h', 1.4, 2, two_way=True), road('h', -1.4, 2, two_way=True), road('v', -1.3, 1), road('v', 1.3, 1)],
              lanes=[lane('up', 2, 0, 1, turnAmt=0, flipTurnVelocity=True, forceGoalType='right', goal=2.3),
-                    lane('down', 3, 0, -1, turnAmt=180, flipTurnVelocity=True, forceGoalType='left', goal=-2.3)]),
+                    lane('down', 3, 0, -1, turnAmt=180, flipTurnVelocity=True, forceGoalType='left', goal=-2.3)],
+             statics=[static('manhole', -1.3, 2.75), static('manhole', 1.3, 0.0)]),
     # Booster lanes: a tap pushes the vehicle along its road.
     24: dict(style='grass', roads=[road('h', 0.5, 2, two_way=True), road('v', 0.0, 2, two_way=True)],
              lanes=[lane('up', 1, 0.5, 1, boosterCar=True, boostAmt=400), lane('down', 1, -0.5, -1, boosterCar=True, boostAmt=-400),
@@ -94,8 +107,8 @@ BOARDS = {
     32: dict(style='grass', roads=[road('h', 1.4, 2, two_way=True), road('v', -1.2, 1), road('v', 1.2, 1)],
              lanes=[lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1), lane('down', 1, 0, -1), lane('up', 2, 0, 1)],
              pairs='crossing', spinners=[spinner(0.0, -0.9), spinner(0.0, -2.8, 90)]),
-    # A river through town: boats cross the streets' fords.
-    40: dict(style='grass', river=(-0.9, 0.3), roads=[road('h', 1.8, 2, two_way=True), road('v', -1.0, 1), road('v', 1.0, 1)],
+    # A river through town in the rain: boats cross the streets' fords.
+    40: dict(style='grass', river=(-0.9, 0.3), weather='rain', roads=[road('h', 1.8, 2, two_way=True), road('v', -1.0, 1), road('v', 1.0, 1)],
              lanes=[lane('up', 1, 0, 1), lane('left', 0, 0.5, -1), lane('down', 2, 0, -1), lane('right', 0, -0.5, 1)],
              pairs='crossing', boats=[boat('right', -3.0, -0.3), boat('right', -13.0, -0.3)]),
     # A frosty bridge over the lake and a causeway.
@@ -104,15 +117,15 @@ BOARDS = {
                     lane('up', 1, 0.5, 1), lane('down', 1, -0.5, -1)],
              pairs='crossing', opposites={'rightTop': ['rightBottom'], 'rightBottom': ['rightTop']},
              ignore='bridge'),
-    # Desert junction: one booster lane, one turning lane.
+    # Desert junction: one booster lane, one turning lane closed past the avenue.
     39: dict(style='desert', roads=[road('h', 0.0, 2, two_way=True), road('v', -0.9, 1), road('v', 0.9, 1)],
              lanes=[lane('up', 1, 0, 1, boosterCar=True, boostAmt=350),
                     lane('down', 2, 0, -1, turningCar=True, turnAmt=180, flipTurnVelocity=True, forceGoalType='left', goal=-2.3),
                     lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1)],
-             pairs='crossing'),
+             pairs='crossing', statics=[static('roadblock', 0.9, -1.3)]),
     # Exclusive boards: shown only in the level select, never in the play order.
     # A snowy railway: both trains run over an iced avenue, braked vehicles slide onto the tracks.
-    41: dict(style='snow', railway=0.9, roads=[road('v', 0.0, 2, two_way=True, iced=True), road('h', -1.2, 1, iced=True)],
+    41: dict(style='snow', railway=0.9, weather='snow', roads=[road('v', 0.0, 2, two_way=True, iced=True), road('h', -1.2, 1, iced=True)],
              lanes=[lane('up', 0, 0.5, 1, icedRoad=True, goal=2.4), lane('down', 0, -0.5, -1, icedRoad=True),
                     lane('left', 1, 0, -1, icedRoad=True)],
              pairs='crossing',
@@ -132,13 +145,13 @@ BOARDS = {
                     lane('down', 3, 0, -1, turningCar=True, turnAmt=180, flipTurnVelocity=True, forceGoalType='left', goal=-2.3),
                     lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1), lane('right2', 1, 0, 1)],
              pairs='crossing', opposites={'right': ['right2'], 'right2': ['right']}),
-    # A lake crossed by a causeway and two bridges, boats sailing through under them.
-    45: dict(style='water', roads=[road('h', 1.2, 2, two_way=True, bridge=True), road('v', -1.2, 1, bridge=True),
+    # A lake crossed by a causeway and two bridges in the rain, boats sailing through under them.
+    45: dict(style='water', weather='rain', roads=[road('h', 1.2, 2, two_way=True, bridge=True), road('v', -1.2, 1, bridge=True),
                                    road('v', 1.2, 1, bridge=True)],
              lanes=[lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1), lane('down', 1, 0, -1), lane('up', 2, 0, 1)],
              pairs='crossing', boats=[boat('right', -3.0, -1.4), boat('right', -11.0, -1.4)]),
-    # A winter avenue of four iced lanes with one turning street through it.
-    47: dict(style='snow', roads=[road('h', 0.2, 4, two_way=True, iced=True), road('v', -0.9, 1), road('v', 0.9, 1)],
+    # A winter avenue with one turning street through it; the snow ices every lane.
+    47: dict(style='snow', weather='snow', roads=[road('h', 0.2, 4, two_way=True, iced=True), road('v', -0.9, 1), road('v', 0.9, 1)],
              lanes=[lane('leftTop', 0, 1.5, -1, icedRoad=True), lane('leftBottom', 0, 0.5, -1, icedRoad=True),
                     lane('rightTop', 0, -0.5, 1, icedRoad=True), lane('rightBottom', 0, -1.5, 1, icedRoad=True),
                     lane('up', 1, 0, 1, turningCar=True, turnAmt=0, flipTurnVelocity=True, forceGoalType='right', goal=2.3),
@@ -152,12 +165,12 @@ BOARDS = {
              modifiers={'up': 0.2, 'down': 0.2}, pairs='crossing',
              opposites={'left25-0': ['left25-1'], 'left25-1': ['left25-0'],
                         'right25-0': ['right25-1'], 'right25-1': ['right25-0']}),
-    # A desert pass: the railway under a booster street and a turning street.
+    # A desert pass: the railway under a booster street and a turning street with oil spilt past its turn.
     46: dict(style='desert', railway=-0.6, roads=[road('h', 1.4, 2, two_way=True), road('v', -1.0, 1), road('v', 1.0, 1)],
              lanes=[lane('up', 1, 0, 1, boosterCar=True, boostAmt=350),
                     lane('down', 2, 0, -1, turningCar=True, turnAmt=180, flipTurnVelocity=True, forceGoalType='left', goal=-2.3),
                     lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1)],
-             pairs='crossing',
+             pairs='crossing', statics=[static('oil', 1.0, 0.25)],
              trains=[train('left', 1, 16.0, speedMod=0.6), train('right', -1, -20.0, speedMod=0.8, danger2=True)]),
 }
 

@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from board_layouts import BOARDS, EXCLUSIVE, LANE_WIDTH, PLAY_ORDER, RAIL_HALF_WIDTH, TRACK_GAP  # noqa: E402
+from board_layouts import BOARDS, EXCLUSIVE, LANE_WIDTH, PLAY_ORDER, RAIL_HALF_WIDTH, TRACK_GAP, ices_roads  # noqa: E402
 from make_roads import STYLES  # noqa: E402
 
 W, H, PPU, TILE = 540, 960, 100, 20
@@ -25,6 +25,21 @@ SPRITES = [('lineHighligh', '../sprites/roads/lineHighligh.svg', 200, 24),
 FLIP_X = 0x80000000  # Tiled's gid bit for a horizontally flipped tile
 # Shown sizes in map pixels (the sprites are drawn at 200 px a unit).
 TRAIN_SIZE, BOAT_SIZE, SPINNER_SIZE = (700, 46), (140, 60), (224, 26)
+# Static hazard kinds: sprite (image pixels), shown size, CrashType ("hole" sinks
+# vehicles) and whether vehicles drive onto it (a trigger) rather than into it.
+# A board's tileset lists these after its road, the ones it uses only.
+STATIC_KINDS = {
+    'hole': dict(sprite=('hole', 200, 200), size=(84, 84), crash='hole', trigger=False),
+    'manhole': dict(sprite=('manhole', 160, 160), size=(70, 70), crash='hole', trigger=True),
+    'roadblock': dict(sprite=('roadblock', 240, 72), size=(110, 34), crash='roadblock', trigger=False),
+    'oil': dict(sprite=('oil', 200, 140), size=(80, 50), crash='oil', trigger=True),
+}
+# Weathers: the particle preset and the rectangle its particles are born in
+# (centre and size, world units): rain falls from the top, snow drifts in all over.
+WEATHERS = {
+    'rain': dict(preset='fx_rain', at=(0, 5.0), size=(6.4, 0.1)),
+    'snow': dict(preset='fx_snow', at=(0, 1.6), size=(6.4, 7.0)),
+}
 
 
 def cash_index(name, board_id):
@@ -52,6 +67,19 @@ class Map:
     def __init__(self, board_id):
         self.board_id = board_id
         self.next_id = 1
+        # The tileset: the common sprites, the board's road, then the hazard sprites it uses.
+        self.tiles = [{'name': s[0], 'image': s[1], 'imagewidth': s[2], 'imageheight': s[3]} for s in SPRITES]
+        self.tiles.append({'name': 'road', 'image': f'../sprites/roads/road_{board_id}.svg', 'imagewidth': W,
+                           'imageheight': H})
+
+    def gid(self, sprite):
+        names = [t['name'] for t in self.tiles]
+        if sprite not in names:
+            kind = next(k['sprite'] for k in STATIC_KINDS.values() if k['sprite'][0] == sprite)
+            self.tiles.append({'name': sprite, 'image': f'../sprites/hazards/{sprite}.svg', 'imagewidth': kind[1],
+                               'imageheight': kind[2]})
+            names.append(sprite)
+        return 1 + names.index(sprite)
 
     def obj(self, name, cls='', **fields):
         o = {'id': self.next_id, 'name': name, 'type': cls, 'x': 0, 'y': 0, 'width': 0, 'height': 0,
@@ -65,7 +93,7 @@ class Map:
         return self.obj(name, cls, x=round(x - w / 2, 2), y=round(y - h / 2, 2), width=w, height=h)
 
     def tile(self, name, sprite, cx, cy, w, h, rotation=0, visible=True):
-        gid = 1 + [s[0] for s in SPRITES].index(sprite)  # the tileset lists SPRITES first
+        gid = self.gid(sprite)
         x, y = to_px(cx, cy)
         t = math.radians(rotation)  # tile objects turn about their bottom-left corner
         dx, dy = w / 2, -h / 2
@@ -107,10 +135,32 @@ def lane_geometry(board, ln):
     return dict(start=(across, -s * 5.3), velocity=(0, s), degrees=90 * s, goal=(r['at'], goal), road=r)
 
 
+def statics(m, board):
+    """The board's static hazards: tile objects of class CrashStatic whose picture is their box."""
+    out = []
+    for k, st in enumerate(board.get('statics', [])):
+        kind = STATIC_KINDS[st['kind']]
+        o = m.tile(f'{st["kind"]}{k}', kind['sprite'][0], st['x'], st['y'], *kind['size'], rotation=st['degrees'])
+        o.update(type='CrashStatic', properties=[prop('CrashType', 'string', kind['crash']),
+                                                 prop('isTrigger', 'bool', kind['trigger'])])
+        out.append(o)
+    return out
+
+
+def weather(m, board, props):
+    """The board's weather, a rectangle named by the map's weatherEffect; none without one."""
+    if 'weather' not in board:
+        return []
+    w = WEATHERS[board['weather']]
+    o = m.rect(board['weather'], 'WeatherEffect', *w['at'], w['size'][0] * PPU, w['size'][1] * PPU)
+    o['properties'] = [prop('preset', 'string', w['preset']), prop('icesRoads', 'bool', ices_roads(board))]
+    props.append(prop('weatherEffect', 'object', o['id']))
+    return [o]
+
+
 def build(board_id, board):
     m = Map(board_id)
-    road_gid = len(SPRITES) + 1
-    road_layer = [m.obj('road', gid=road_gid, x=0, y=H, width=W, height=H)]
+    road_layer = [m.obj('road', gid=m.gid('road'), x=0, y=H, width=W, height=H)]
     lines, lanes, signs, colliders = [], [], [], []
     props = [prop('boardID', 'int', board_id),
              prop('forceCollision', 'bool', board.get('forceCollision', True)),
@@ -198,12 +248,15 @@ def build(board_id, board):
         hazards.append(hazard(m, f'spinner{k}', 'Spinner', 'spinner', sp['x'], sp['y'], SPINNER_SIZE,
                               [prop('CrashType', 'string', 'spinner')], rotation=sp['degrees']))
 
+    hazards += statics(m, board)
+
     logo = m.tile('logo', 'logo', 0, 3.85, 380, 130)
     signs.append(logo)
     props.append(prop('logo', 'object', logo['id']))
+    sky = weather(m, board, props)
 
-    tiles = [{'id': i, 'image': s[1], 'imagewidth': s[2], 'imageheight': s[3]} for i, s in enumerate(SPRITES)]
-    tiles.append({'id': len(SPRITES), 'image': f'../sprites/roads/road_{board_id}.svg', 'imagewidth': W, 'imageheight': H})
+    tiles = [{'id': i, 'image': t['image'], 'imagewidth': t['imagewidth'], 'imageheight': t['imageheight']}
+             for i, t in enumerate(m.tiles)]
 
     def layer(lid, name, objects):
         return {'id': lid, 'name': name, 'type': 'objectgroup', 'draworder': 'index', 'opacity': 1,
@@ -211,11 +264,13 @@ def build(board_id, board):
 
     layers = [layer(1, 'road', road_layer), layer(2, 'lines', lines), layer(3, 'colliders', colliders),
               layer(4, 'lanes', lanes), layer(5, 'hazards', hazards), layer(6, 'signs', signs)]
+    if sky:
+        layers.append(layer(7, 'weather', sky))
     return {'compressionlevel': -1, 'height': H // TILE, 'width': W // TILE, 'tileheight': TILE, 'tilewidth': TILE,
             'infinite': False, 'orientation': 'orthogonal', 'renderorder': 'right-down', 'type': 'map',
             # The ground the game draws past the board's edges.
             'backgroundcolor': STYLES[board['style']]['ground'],
-            'version': '1.10', 'tiledversion': '1.10.2', 'nextlayerid': 7, 'nextobjectid': m.next_id,
+            'version': '1.10', 'tiledversion': '1.10.2', 'nextlayerid': len(layers) + 1, 'nextobjectid': m.next_id,
             'properties': props, 'layers': layers,
             'tilesets': [{'firstgid': 1, 'name': 'board_sprites', 'columns': 0, 'margin': 0, 'spacing': 0,
                           'tilecount': len(tiles), 'tilewidth': W, 'tileheight': H, 'grid': {'orientation': 'orthogonal', 'width': 1, 'height': 1},

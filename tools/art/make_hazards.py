@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the moving hazards, seen from above: the train, the boat and the
-spinning barrier (assets/sprites/hazards/*.svg). Sprites face +x, 200 pixels
+"""Draws the hazards, seen from above: the train, the boat and the spinning
+barrier that move; the sinkhole, the open manhole, the roadblock and the oil
+slick that stay put (assets/sprites/hazards/*.svg). Sprites face +x, 200 pixels
 to a world unit. Run by hand; the output is committed. Standard library only."""
 import os
 
@@ -77,9 +78,64 @@ def spinner():
     return svg(w, h, '\n'.join(parts))
 
 
+def hole():
+    """A sinkhole: broken asphalt round a dark pit."""
+    w = h = 200
+    rim = 'M100 8 L132 18 L150 12 L170 40 L192 62 L184 96 L194 128 L168 156 L150 188 L112 182 L84 194 L56 170 ' \
+          'L24 160 L16 124 L6 96 L22 64 L30 32 L64 24 Z'
+    pit = 'M100 32 L128 40 L156 64 L166 100 L154 140 L122 164 L86 166 L52 146 L36 110 L40 72 L64 44 Z'
+    return svg(w, h, '\n'.join([
+        f'<path d="{rim}" fill="#6d6358"/>',
+        f'<path d="{rim}" fill="none" stroke="#3e3832" stroke-width="5" stroke-linejoin="round"/>',
+        f'<path d="{pit}" fill="#282514"/>',
+        '<path d="M60 64 Q100 40 146 70 L150 96 Q100 70 54 96 Z" fill="#000000" opacity="0.55"/>',
+        '<path d="M20 60 l-14 -10 M176 176 l14 12 M150 10 l8 -8 M30 150 l-18 8" stroke="#3e3832" '
+        'stroke-width="4" stroke-linecap="round"/>']))
+
+
+def manhole():
+    """An open manhole: the iron ring, the shaft and the lid pushed aside."""
+    w = h = 160
+    return svg(w, h, '\n'.join([
+        '<circle cx="80" cy="80" r="74" fill="#9e9e9e" stroke="#616161" stroke-width="6"/>',
+        '<circle cx="80" cy="80" r="58" fill="#1b1a12"/>',
+        '<circle cx="80" cy="80" r="58" fill="none" stroke="#000000" stroke-width="10" opacity="0.5"/>',
+        '<path d="M54 40 h52 M50 60 h60" stroke="#5d4037" stroke-width="6" stroke-linecap="round"/>',
+        '<rect x="2" y="2" width="156" height="156" rx="78" fill="none" stroke="#fdd835" stroke-width="4" '
+        'stroke-dasharray="14 10"/>']))
+
+
+def roadblock():
+    """A road-closed barrier: red and white boards between two feet, lamps on top."""
+    w, h = 240, 72
+    parts = ['<rect x="6" y="14" width="232" height="52" rx="8" fill="#000" opacity="0.25"/>',
+             '<rect x="2" y="8" width="232" height="52" rx="8" fill="#fafafa" stroke="#37474f" stroke-width="4"/>']
+    for x in range(10, 226, 40):
+        parts.append(f'<path d="M{x} 10 h20 l-14 48 h-20 Z" fill="#d32f2f"/>')
+    parts += ['<rect x="0" y="2" width="22" height="64" rx="6" fill="#455a64"/>',
+              '<rect x="214" y="2" width="22" height="64" rx="6" fill="#455a64"/>',
+              '<circle cx="11" cy="34" r="8" fill="#ffb300"/><circle cx="225" cy="34" r="8" fill="#ffb300"/>']
+    return svg(w, h, '\n'.join(parts))
+
+
+def oil():
+    """An oil slick: a black pool with a rainbow sheen."""
+    w, h = 200, 140
+    pool = 'M40 30 Q80 4 130 20 Q188 24 192 66 Q198 112 146 122 Q110 140 70 124 Q14 122 10 84 Q4 44 40 30 Z'
+    return svg(w, h, '\n'.join([
+        f'<path d="{pool}" fill="#111111"/>',
+        '<path d="M50 56 Q96 30 150 54" stroke="#7e57c2" stroke-width="6" fill="none" opacity="0.6" '
+        'stroke-linecap="round"/>',
+        '<path d="M56 72 Q100 50 146 72" stroke="#26a69a" stroke-width="5" fill="none" opacity="0.5" '
+        'stroke-linecap="round"/>',
+        '<ellipse cx="160" cy="104" rx="14" ry="8" fill="#111111"/>',
+        '<ellipse cx="118" cy="46" rx="16" ry="5" fill="#ffffff" opacity="0.35"/>']))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
-    for name, draw in (('train', train), ('boat', boat), ('spinner', spinner)):
+    for name, draw in (('train', train), ('boat', boat), ('spinner', spinner), ('hole', hole), ('manhole', manhole),
+                       ('roadblock', roadblock), ('oil', oil)):
         with open(os.path.join(OUT, name + '.svg'), 'w') as f:
             f.write(draw())
 

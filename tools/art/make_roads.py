@@ -6,7 +6,7 @@ is committed. Python 3 standard library only."""
 import os
 import random
 
-from board_layouts import BOARDS, LANE_WIDTH, RAIL_HALF_WIDTH, TRACK_GAP
+from board_layouts import BOARDS, LANE_WIDTH, RAIL_HALF_WIDTH, TRACK_GAP, ices_roads
 
 W, H = 540, 960
 PPU = 100  # pixels per world unit, as in the board loader
@@ -210,6 +210,8 @@ def river(band):
 def board_svg(board_id, board):
     rng = random.Random(board_id)
     style, roads = board['style'], board['roads']
+    if ices_roads(board):
+        roads = [dict(r, iced=True) for r in roads]
     s = STYLES[style]
     rail = board.get('railway')
     parts = ground(style, rng) + scenery(style, roads, rng, rail)

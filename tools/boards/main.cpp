@@ -2,7 +2,8 @@
 // prints every problem. zoomtown-boards --render ID PNG draws the game's board
 // ID as the camera shows it. A play_order.json beside a board is checked too and
 // marks its first board as the first-play board; when the folder above holds
-// the game's assets, tile images must be sprite resources.
+// the game's assets, tile images must be sprite resources and weather presets
+// particle presets.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -54,13 +55,10 @@ int main(int argc, char** argv) {
     const std::optional<int> first = FirstPlayBoard(folder, orderProblems);
     allGood &= Report(orderProblems);
 
-    BoardRuleContext context;
-    context.firstPlay = first && path.filename() == "board_" + std::to_string(*first) + ".tmj";
     std::optional<engine::Resources> assets;
-    if (std::filesystem::is_directory(folder / ".." / "sprites")) {
-      assets.emplace(folder / "..");
-      context.spriteExists = [&assets](std::string_view name) { return assets->Has(name); };
-    }
+    BoardRuleContext context;
+    if (std::filesystem::is_directory(folder / ".." / "sprites")) context = ResourceContext(assets.emplace(folder / ".."));
+    context.firstPlay = first && path.filename() == "board_" + std::to_string(*first) + ".tmj";
     const BoardCheck check = CheckBoardFile(path, context);
     if (Report(check.problems)) std::cout << path.filename().string() << ": ok\n";
     else allGood = false;

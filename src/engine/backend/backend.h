@@ -24,12 +24,13 @@ struct WindowEvents {
   std::optional<bool> paused;   // minimised (true) or restored (false), last one wins
   std::vector<PointerEvent> pointer;  // presses, releases and drags in order, in frame units
   std::vector<Key> keys;              // presses in order
+  std::vector<float> wheel;           // turns in order, in notches, positive away from the player
 };
 
 class Backend {
  public:
   virtual ~Backend() = default;
-  // Adds what happened since the last call: pointer events and keys are appended,
+  // Adds what happened since the last call: pointer events, keys and wheel turns are appended,
   // the other fields are set only by what happened.
   virtual void Poll(WindowEvents& out) = 0;
   // Draws the scene as it is now and shows it (headless: keeps it in memory).

@@ -40,9 +40,18 @@ std::optional<Key> GameKey(SDL_Keycode symbol) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Enter;
     case SDLK_SPACE: return Key::Space;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_PAGEUP: return Key::PageUp;
+    case SDLK_PAGEDOWN: return Key::PageDown;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
     default: return std::nullopt;
   }
 }
+
+// Held, these scroll on; the others would repeat a command.
+bool Repeats(Key key) { return key != Key::Escape && key != Key::Enter && key != Key::Space; }
 
 class Video {
  public:
@@ -173,13 +182,19 @@ class WindowBackend final : public Backend {
         }
         break;
       case SDL_KEYDOWN:
-        if (event.key.repeat) break;
         if (event.key.keysym.sym == SDLK_F11) {
+          if (event.key.repeat) break;
           const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
           SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        } else if (const std::optional<Key> key = GameKey(event.key.keysym.sym)) {
+        } else if (const std::optional<Key> key = GameKey(event.key.keysym.sym);
+                   key && (!event.key.repeat || Repeats(*key))) {
           out.keys.push_back(*key);
         }
+        break;
+      case SDL_MOUSEWHEEL:
+        if (event.wheel.preciseY != 0 && event.wheel.which != SDL_TOUCH_MOUSEID)
+          out.wheel.push_back(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                              : event.wheel.preciseY);
         break;
       // Touch arrives twice, as itself and as a mouse; the mouse copy is dropped.
       case SDL_MOUSEBUTTONDOWN:

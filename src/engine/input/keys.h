@@ -3,8 +3,9 @@
 // listener that registered, in the frame's input step after the pointer.
 namespace engine {
 
-// A press, never a held key's repeats; the backend drops every other key.
-enum class Key { Escape, Enter, Space };
+// A press, never a held key's repeats, except for the keys that scroll a list,
+// which repeat while held as a desktop list does; the backend drops every other key.
+enum class Key { Escape, Enter, Space, Up, Down, PageUp, PageDown, Home, End };
 
 class KeyListener {
  public:

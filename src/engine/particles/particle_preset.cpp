@@ -88,6 +88,7 @@ void ReadKey(ParticleSettings& s, const std::string& key, const json& v) {
   else if (key == "sizeOverLife") s.sizeOverLife.keys = ReadKeys<CurveKey>(v, ReadFloat);
   else if (key == "gravity") s.gravity = ReadVec2(v);
   else if (key == "drag") s.drag = v.get<float>();
+  else if (key == "celebration") s.celebration = v.get<bool>();
   else if (key == "shape") s.shape = ReadShape(v);
   else if (key == "space") {
     const std::string space = v.get<std::string>();

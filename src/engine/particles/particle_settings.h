@@ -54,6 +54,8 @@ struct ParticleSettings {
   float drag = 0;                 // per second: speed falls by e^(−drag·t)
   EmitShape shape;
   SimulationSpace space = SimulationSpace::Local;
+  // A burst of joy (confetti, stars): not played while the engine's motion is reduced.
+  bool celebration = false;
 };
 
 // What makes settings unusable (a range the wrong way round, no lifetime, an

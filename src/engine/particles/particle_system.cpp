@@ -69,6 +69,7 @@ void ParticleSystem::ForEach(bool withChildren, Action action) {
 
 void ParticleSystem::Play(bool withChildren) {
   ForEach(withChildren, [](ParticleSystem& system) {
+    if (system.settings_.celebration && system.engine().reducedMotion) return;
     if (!system.emitting_) system.time_ = 0;
     system.playing_ = system.emitting_ = true;
     system.RestWhileIdle();

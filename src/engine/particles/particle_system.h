@@ -36,7 +36,8 @@ class ParticleSystem : public Graphic {
   // Colours can change while particles live (a trail recoloured per vehicle).
   void SetColorOverLife(Gradient gradient) { settings_.colorOverLife = std::move(gradient); }
 
-  // Starts emitting from the start of a cycle, unless emitting already.
+  // Starts emitting from the start of a cycle, unless emitting already; a
+  // celebration does not start while the engine's motion is reduced.
   // withChildren: also the systems on objects below this one, hidden ones too.
   void Play(bool withChildren = true);
   // Stops emitting; living particles play out.

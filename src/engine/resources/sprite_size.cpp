@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/resources/picture_decode.h"
+#include "engine/resources/picture_size.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
@@ -60,6 +61,9 @@ SpriteSink::~SpriteSink() { std::erase(Sinks(), this); }
 Vec2 SpritePixelSize(const Resources& resources, std::string_view name) {
   const std::string path = resources.Path(name).string();
   if (auto it = Sizes().find(path); it != Sizes().end()) return it->second;
+  // The pixels are worth decoding only for a renderer that lacks them.
+  if (!SomeSinkLacks(resources, name))
+    if (const auto stated = StatedPixelSize(path)) return Sizes().emplace(path, *stated).first->second;
   ReadSprite(resources, name);
   return Sizes().at(path);
 }

@@ -34,6 +34,8 @@ class SpriteSink {
 };
 
 // Throws MissingResource for an unknown name; (0, 0) for an unreadable file.
+// With no renderer to hand the pixels to, the size the file states is taken
+// and nothing is decoded.
 Vec2 SpritePixelSize(const Resources& resources, std::string_view name);
 
 // Decodes the file of `name` and hands it to each sink of resources without

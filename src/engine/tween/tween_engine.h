@@ -130,8 +130,13 @@ class TweenEngine {
   const Motion* Find(Tween tween) const;
   bool Alive(std::uint32_t slot) const;
   enum class Outcome { Running, Completed, Ended };
+  std::uint32_t SlotOf(const Motion& motion) const { return static_cast<std::uint32_t>(&motion - motions_.data()); }
   // Eases and writes a tween whose progress has moved.
   Outcome Apply(Motion& motion);
+  // Runs the update action and tells how the step left the tween.
+  Outcome Report(Motion& motion, float eased, bool calledBack);
+  // Takes the tween at that place of the active list out, completing it if its passes are over.
+  void End(std::size_t index, Outcome outcome);
   // Counts the delay down; true once the tween has begun.
   bool Wait(std::uint32_t slot, float dt);
   void Begin(std::uint32_t slot);

@@ -41,14 +41,12 @@ void Paint(const GameObject& object, Color color) {
 
 }  // namespace
 
-// Kept short enough to inline into the step loop; pass ends and the
-// heavier writes are out of line.
+// Kept short enough to inline into the step loop: the common writes are a
+// store, and whatever can call back (heavier writes, update actions) or ends
+// the tween is out of line, so the loop keeps its values in registers.
 inline TweenEngine::Outcome TweenEngine::Apply(Motion& m) {
   if (m.progress >= 1) EndPasses(m);
   const float eased = Evaluate(m.ease, m.flags & kBackward ? 1 - m.progress : m.progress);
-  const auto slot = static_cast<std::uint32_t>(&m - motions_.data());
-  // Only callbacks can end a tween during its own step.
-  bool calledBack = m.flags & kHasUpdate;
   switch (m.property) {
     case Property::Scale: {
       const float scale = Mix(m.from, m.to, eased);
@@ -57,10 +55,16 @@ inline TweenEngine::Outcome TweenEngine::Apply(Motion& m) {
     }
     case Property::Alpha: m.target.graphic->color.a = Mix(m.from, m.to, eased); break;
     case Property::None: break;
-    default: calledBack |= Write(slot, eased);
+    default: return Report(m, eased, Write(SlotOf(m), eased));
   }
-  if (calledBack) {
-    if ((m.flags & kHasUpdate) && m.state == State::Running) actions_[slot].onUpdate(eased);
+  if (m.flags & kHasUpdate) return Report(m, eased, false);
+  return m.flags & kLastPass ? Outcome::Completed : Outcome::Running;
+}
+
+TweenEngine::Outcome TweenEngine::Report(Motion& m, float eased, bool calledBack) {
+  // Only callbacks can end a tween during its own step.
+  if (calledBack || (m.flags & kHasUpdate)) {
+    if ((m.flags & kHasUpdate) && m.state == State::Running) actions_[SlotOf(m)].onUpdate(eased);
     if (m.state != State::Running) return Outcome::Ended;
   }
   return m.flags & kLastPass ? Outcome::Completed : Outcome::Running;
@@ -84,18 +88,22 @@ void TweenEngine::Step(double deltaTime) {
     }
     if (outcome == Outcome::Running) continue;
     ended = true;
-    active_[i] = Tween::kNoSlot;
-    std::function<void()> done;
-    if (outcome == Outcome::Completed) {
-      done = std::exchange(actions_[slot].onComplete, nullptr);
-      Retire(slot);
-    }
-    // Freed first, so a full pool has room for what the action starts.
-    Release(slot);
-    if (done) done();
+    End(i, outcome);
   }
   --busy_;
   if (ended || compactDue_) Compact();
+}
+
+void TweenEngine::End(std::size_t index, Outcome outcome) {
+  const std::uint32_t slot = std::exchange(active_[index], Tween::kNoSlot);
+  std::function<void()> done;
+  if (outcome == Outcome::Completed) {
+    done = std::exchange(actions_[slot].onComplete, nullptr);
+    Retire(slot);
+  }
+  // Freed first, so a full pool has room for what the action starts.
+  Release(slot);
+  if (done) done();
 }
 
 bool TweenEngine::Wait(std::uint32_t slot, float dt) {

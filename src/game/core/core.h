@@ -8,20 +8,24 @@
 // game-over screen), core_level.cpp (a completed level), core_reward.cpp
 // (what a rewarded video gives), core_enjoying.cpp (the "enjoying" question
 // and the rate prompt), core_keys.cpp (what the desktop's keys press),
-// core_help.cpp (the help popup), core_garage.cpp (the garage),
+// core_help.cpp (the help popup), core_tutorial.cpp (the first-play
+// tutorial), core_garage.cpp (the garage),
 // core_level_select.cpp (the level select and its replays), core_feedback.cpp
 // (what a crossing shows), core_music.cpp (the music's fades),
 // core_black_fade.cpp (the black fades), core_events.cpp (what the traffic
 // and the meter report), core_result_events.cpp (what the result screens ask
-// and report).
+// and report), core_consent.cpp (the consent pages), core_settings.cpp (the
+// settings and the debug menu).
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "engine/input/keys.h"
+#include "engine/input/wheel.h"
 #include "engine/scene/component.h"
 #include "engine/scene/graphic.h"
 #include "engine/tween/tween.h"
+#include "game/consent/consent_listener.h"
 #include "game/core/run_listener.h"
 #include "game/fb_ref.h"
 #include "game/garage/garage_listener.h"
@@ -48,11 +52,13 @@ class Core : public engine::Component,
              public GameScreens,
              public ButtonController,
              public engine::KeyListener,
+             public engine::WheelListener,
              public TrafficListener,
              public MeterListener,
              public ResultListener,
              public RewardListener,
-             public GarageListener {
+             public GarageListener,
+             public ConsentListener {
  public:
   // The player record, owned here and reached by everybody through pd.
   SaveData saveData;
@@ -74,9 +80,6 @@ class Core : public engine::Component,
   BoardBase* activeBoard = nullptr;  // the dispatcher's board on screen, as it reports it
   CamShakeSimple* camShake = nullptr;  // created at start-up
   int debugCount = 0;
-  // Waiting for the tutorial: until it exists a launch may count the first
-  // play as done, so a new player gets straight to the traffic.
-  bool firstPlayCountsAsDone = false;
 
   // How the save record was obtained at start-up.
   LoadOutcome loadOutcome{};
@@ -137,6 +140,15 @@ class Core : public engine::Component,
   // The help popup (core_help.cpp).
   void ToggleHelp();
 
+  // The first-play tutorial (core_tutorial.cpp).
+  void TutorialBegin();
+  void TutorialStage2();
+  void TutorialStage3();
+  void TutorialStage4();
+  void StartPointer();
+  void KillPointer();
+  void FireSuccessFireworks();
+
   // The "enjoying" question and the rate prompt (core_enjoying.cpp).
   void CheckEnjoying();
   void OpenEnjoying();
@@ -172,10 +184,13 @@ class Core : public engine::Component,
   static const std::span<const Command> kContinueCommands;  // core_continue.cpp
   static const std::span<const Command> kCollectCommands;  // core_collect.cpp
   static const std::span<const Command> kHelpCommands;  // core_help.cpp
+  static const std::span<const Command> kTutorialCommands;  // core_tutorial.cpp
   static const std::span<const Command> kEnjoyingCommands;  // core_enjoying.cpp
   static const std::span<const Command> kLanguageCommands;  // core_language.cpp
   static const std::span<const Command> kGarageCommands;  // core_garage.cpp
   static const std::span<const Command> kLevelSelectCommands;  // core_level_select.cpp
+  static const std::span<const Command> kConsentCommands;  // core_consent.cpp
+  static const std::span<const Command> kSettingsCommands;  // core_settings.cpp
   // Every table above, in the order ButtonClick walks them (core_commands.cpp).
   static const std::span<const std::span<const Command>> kCommandTables;
   // A type that no row names is ignored.
@@ -193,6 +208,8 @@ class Core : public engine::Component,
   void CollectDouble(std::string_view type, BaseButton& button);
   void RewardGameOver(std::string_view type, BaseButton& button);
   void NoThanks(std::string_view type, BaseButton& button);
+  // The tutorial's last panel hands over to play (the row of kTutorialCommands).
+  void TutorialDone(std::string_view type, BaseButton& button);
   // The help commands (rows of kHelpCommands).
   void OpenHelp(std::string_view type, BaseButton& button);
   void CloseHelp(std::string_view type, BaseButton& button);
@@ -226,8 +243,10 @@ class Core : public engine::Component,
     std::string_view back;
   };
   static const std::span<const KeyScreen> kKeyScreens;
-  // Presses the top screen's button for the key, as a tap would.
+  // Presses the top screen's button for the key, as a tap would; the list
+  // keys and the wheel scroll the top screen's list, if it has one.
   void KeyPressed(engine::Key key) override;
+  void WheelTurned(float notches) override;
 
   // What the traffic reports (core_events.cpp).
   void BoardReady(BoardBase& board) override;
@@ -258,6 +277,39 @@ class Core : public engine::Component,
 
   // What the garage reports (core_garage.cpp).
   void CashChanged() override;
+
+  // The settings and the debug menu (core_settings.cpp): the rows of
+  // kSettingsCommands, the reduced-motion choice read at start-up, and the
+  // debug switches the traffic and the meter ask for.
+  void OpenSettings(std::string_view type, BaseButton& button);
+  void CloseSettings(std::string_view type, BaseButton& button);
+  void ToggleHaptics(std::string_view type, BaseButton& button);
+  void ToggleAudio(std::string_view type, BaseButton& button);
+  void ToggleReducedMotion(std::string_view type, BaseButton& button);
+  void OpenPage(std::string_view type, BaseButton& button);
+  void OpenDebugMenu(std::string_view type, BaseButton& button);
+  void CloseDebugMenu(std::string_view type, BaseButton& button);
+  void ToggleDebugSwitch(std::string_view type, BaseButton& button);
+  void DebugGiveCash(std::string_view type, BaseButton& button);
+  void DebugUnlockAll(std::string_view type, BaseButton& button);
+  void DebugView(std::string_view type, BaseButton& button);
+  void LoadPreferences();
+  const DebugSwitches& Switches() const override;
+  // Reaps the browser openers that ended; while debugging, the debug menu's
+  // interface switch shows or hides the star meter and the overlay (core_hooks.cpp).
+  void Update() override;
+
+  // The consent pages (core_consent.cpp). OpenConsentOptions opens their
+  // options page over the running game, as the settings' "gdprSettings"
+  // button does; the pages' buttons are the rows of kConsentCommands.
+  void OpenConsentOptions();
+  void ConsentOptionsPressed(std::string_view type, BaseButton& button);
+  void PressConsentPage(std::string_view type, BaseButton& button);
+  void SlideAgreement(std::string_view type, BaseButton& toggle);
+  void ToggleAnalyticsChoice(std::string_view type, BaseButton& toggle);
+  void TogglePersonalisedAdsChoice(std::string_view type, BaseButton& toggle);
+  // Asked before the game started, the player accepted: the start-up goes on.
+  void ConsentGiven() override;
 
  private:
   // A rewarded video is ready and the phone is online (core_continue.cpp).

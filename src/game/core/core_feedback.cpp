@@ -27,6 +27,8 @@ constexpr float kTextDropSeconds = 0.8f;
 constexpr float kTextFadeAfter = 0.7f;
 constexpr float kTextFadeSeconds = 0.1f;
 constexpr float kCashPitchJitter = 0.2f;
+constexpr double kToSecondPanelSeconds = 2;
+constexpr double kToLastPanelSeconds = 1.5;
 
 void SetImageAlpha(engine::GameObject& object, float alpha) {
   if (auto* image = object.GetComponent<engine::Image>()) image->color.a = alpha;
@@ -35,7 +37,9 @@ void SetImageAlpha(engine::GameObject& object, float alpha) {
 
 void Core::FlashScore() {
   if (activeBoard && activeBoard->logo) engine().tweens().FadeImage(*activeBoard->logo, 0, kLogoFadeSeconds);
-  // Waiting for the tutorial: TutorialStage2 and TutorialStage3.
+  // The tutorial moves on once its released vehicle is through.
+  if (tutorialState == 1.5) Invoke<&Core::TutorialStage2>(kToSecondPanelSeconds);
+  if (tutorialState == 2) Invoke<&Core::TutorialStage3>(kToLastPanelSeconds);
 }
 
 void Core::FadeOutLogo() {

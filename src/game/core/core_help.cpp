@@ -4,10 +4,13 @@
 #include "engine/scene/game_object.h"
 #include "game/core/core.h"
 #include "services/ga.h"
+#include "traffic/board_base.h"
+#include "traffic/car_manager.h"
 #include "ui/util/util.h"
 
 namespace {
 constexpr double kNormalPlay = 4;  // the tutorial is over
+constexpr float kLogoFadeSeconds = 0.2f;
 
 constexpr Core::Command kHelpRows[] = {
     {"helpBtn", &Core::OpenHelp},
@@ -34,5 +37,9 @@ void Core::ToggleHelp() {
   HelpPopup->SetActive(open);
   if (MaxOverlay) MaxOverlay->SetActive(!open);
   engine().clock().timeScale = open ? 0 : 1;
-  // Waiting for the tutorial: closing the help on the first play sends the next vehicle.
+  if (open || !saveData.firstOpen) return;
+  // Closing it on the first play ends that play's opening: the traffic starts.
+  if (activeBoard && activeBoard->logo) engine().tweens().FadeImage(*activeBoard->logo, 0, kLogoFadeSeconds);
+  saveData.firstOpen = false;
+  carManager->SendDelayedCar();
 }

@@ -1,17 +1,22 @@
 #include <array>
 
 #include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/resources/sprite_size.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "game/core/core.h"
 #include "game/garage/garage_btn.h"
 #include "game/scene/complete_popup_screen.h"
 #include "game/scene/continue_screen.h"
 #include "game/scene/enjoying_screen.h"
 #include "game/scene/garage_screen.h"
+#include "game/scene/gdpr_screen.h"
 #include "game/scene/game_over_screen.h"
 #include "game/scene/help_screen.h"
 #include "game/scene/level_select_screen.h"
 #include "game/scene/rate_prompt_screen.h"
+#include "game/scene/settings_popup_screen.h"
 #include "game/scene/tolls_popup_screen.h"
 #include "game/scene/tutorial_screen.h"
 #include "game/set_language.h"
@@ -38,6 +43,7 @@ constexpr Core::FixedText kFixedTextRows[] = {
     {&Core::tutorial1, tutorial_screen::kTut1a, "greatJob", ""},
     {&Core::tutorial1, tutorial_screen::kTut1b, "tapUnfreeze", ""},
     {&Core::tutorial2, tutorial_screen::kTut2a, "seeHowLong", ""},
+    {&Core::tutorial2, tutorial_screen::kDoneLabelPath, "play", ""},
     {&Core::ContinuePopup, continue_screen::kContinueTxtPath, "tapToContinue", ""},
     {&Core::HelpPopup, help_screen::kHelpTitle, "howToPlay", ""},
     {&Core::HelpPopup, help_screen::kHelp0, "tapToStop", ""},
@@ -54,10 +60,36 @@ constexpr Core::FixedText kFixedTextRows[] = {
     {&Core::gameOver, game_over_screen::kPlayTxtPath, "play", ""},
     {&Core::gameOver, game_over_screen::kNewLabelPath, "new", ""},
     {&Core::gameOver, game_over_screen::kJackpotTxtPath, "jackPot", ""},
+    {&Core::gameOver, game_over_screen::kLevelSelectTutorialTxt, "levelSelectAndInfiniteMode", ""},
     {&Core::LevelSelectScreen, level_select_screen::kTxtRegularPath, "regular", ""},
     {&Core::LevelSelectScreen, level_select_screen::kTxtExclusivePath, "exclusive", ""},
     {&Core::GarageScreen, garage_screen::kTitle, "cars", ""},
     {&Core::GarageScreen, garage_screen::kTutorialTxtPath, "newCarsMoreMoney", ""},
+    {&Core::SettingsPopup, settings_popup_screen::kSettingsTitle, "settings", ""},
+    {&Core::SettingsPopup, settings_popup_screen::kLanguageTextPath, "languageButton", ""},
+    {&Core::SettingsPopup, settings_popup_screen::kNoteLabelPath, "sound", ""},
+    {&Core::SettingsPopup, settings_popup_screen::kHapticsLabelPath, "haptics", ""},
+    {&Core::SettingsPopup, settings_popup_screen::kMotionLabelPath, "reduceMotion", ""},
+    {&Core::SettingsPopup, settings_popup_screen::kPrivacyLabelPath, "privacyPolicy", ""},
+    {&Core::SettingsPopup, settings_popup_screen::kTermsLabelPath, "termsOfService", ""},
+    {&Core::SettingsPopup, settings_popup_screen::kGdprLabelPath, "consentSettings", ""},
+    {&Core::GDPRScreen, gdpr_screen::kTitlePath, "consentTitle", ""},
+    {&Core::GDPRScreen, gdpr_screen::kBodyPath, "consentBody", ""},
+    {&Core::GDPRScreen, gdpr_screen::kAgreeTxtPath, "consentAgree", ""},
+    {&Core::GDPRScreen, gdpr_screen::kPlayTxtPath, "consentPlay", ""},
+    {&Core::GDPRScreen, gdpr_screen::kMoreInfoTxtPath, "consentMoreInfo", ""},
+    {&Core::GDPRScreen, gdpr_screen::kInfoTitlePath, "consentInfoTitle", ""},
+    {&Core::GDPRScreen, gdpr_screen::kInfoBodyPath, "consentInfoBody", ""},
+    {&Core::GDPRScreen, gdpr_screen::kOptionsTxtPath, "consentOptions", ""},
+    {&Core::GDPRScreen, gdpr_screen::kBackTxtPath, "consentBack", ""},
+    {&Core::GDPRScreen, gdpr_screen::kChoicesTitlePath, "consentChoicesTitle", ""},
+    {&Core::GDPRScreen, gdpr_screen::kAnalyticsTxtPath, "consentAnalytics", ""},
+    {&Core::GDPRScreen, gdpr_screen::kPrivacyTxtPath, "consentPrivacy", ""},
+    {&Core::GDPRScreen, gdpr_screen::kPlay2TxtPath, "consentPlay", ""},
+    {&Core::GDPRScreen, gdpr_screen::kNoAnalyticsTitlePath, "consentNoAnalyticsTitle", ""},
+    {&Core::GDPRScreen, gdpr_screen::kNoAnalyticsBodyPath, "consentNoAnalyticsBody", ""},
+    {&Core::GDPRScreen, gdpr_screen::kLetMeFixTxtPath, "consentLetMeFix", ""},
+    {&Core::GDPRScreen, gdpr_screen::kUnderstandTxtPath, "consentUnderstand", ""},
 };
 
 // The popup's own buttons, then one button per language.
@@ -83,6 +115,14 @@ void Bind(engine::GameObject* screen, std::string_view path, const char* key, co
     engine::log::Error("no text \"" + std::string(path) + "\" for the key \"" + key + "\"");
 }
 
+// The sprite at the picture's height, as wide as its own shape makes it.
+void ShowPicture(engine::GameObject& picture, const std::string& sprite) {
+  picture.GetComponent<engine::Image>()->sprite = sprite;
+  const engine::Vec2 pixels = engine::SpritePixelSize(picture.scene().engine().resources(), sprite);
+  engine::RectTransform& rect = *picture.rectTransform();
+  rect.SetSize({rect.size().y * pixels.x / pixels.y, rect.size().y});
+}
+
 }  // namespace
 
 const std::span<const Core::FixedText> Core::kFixedTexts = kFixedTextRows;
@@ -93,15 +133,20 @@ void Core::LocalizeMisc() {
   for (engine::Text* excellent : {tutorialExcellent, tutorialExcellentShadow})
     if (excellent) Localizer::str(*excellent, "excellent");
   Localizer::str(*meterManager->niceTxt->txt, "close");
-  // Waiting for the settings screen: "languageButton" on its languageText.
   SetLocImages();
   for (GarageBtn* entry : garageEntries) entry->LocalizeMe();
 }
 
 void Core::SetLocImages() {
-  // Waiting for the onboarding's pictures ("excellent_eng", "excellent_zh"):
-  // until then the "excellent" caption shows in every language.
   const std::string& language = saveData.activeLanguage;
+  // English and Chinese have the caption drawn as a picture; the others show it as text.
+  const bool pictured = language == "eng" || language == "zh";
+  if (engine::GameObject* picture = tutorial2 ? tutorial2->Find(tutorial_screen::kTutImage) : nullptr) {
+    picture->SetActive(pictured);
+    if (pictured) ShowPicture(*picture, "excellent_" + language);
+  }
+  for (engine::Text* caption : {tutorialExcellent, tutorialExcellentShadow})
+    if (caption) caption->gameObject().SetActive(!pictured);
   const bool cjk = language == "zh" || language == "ja" || language == "ko";
   if (engine::Text* continueTxt = TextAt(ContinuePopup, continue_screen::kContinueTxtPath))
     continueTxt->lineSpacing = cjk ? 0 : -20;

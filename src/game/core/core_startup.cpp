@@ -7,6 +7,7 @@
 #include "game/results/complete_popup.h"
 #include "game/results/game_over.h"
 #include "game/results/level_one_complete.h"
+#include "game/consent/gdpr_manager.h"
 #include "game/scene/continue_screen.h"
 #include "game/scene/game_over_screen.h"
 #include "game/scene/overlay_screen.h"
@@ -33,9 +34,15 @@ namespace {
 constexpr int kTweenCapacity = 1600;
 constexpr int kCashSpamSize = 10;
 constexpr double kLogoShownSeconds = 2;
+constexpr double kTutorialBeginSeconds = 2.3;
 
 void Hide(engine::GameObject* object) {
   if (object) object->SetActive(false);
+}
+
+// A first launch follows the system's language.
+std::string StartingLanguage(const SaveData& record) {
+  return record.firstOpen ? Localizer::DecideLanguage() : record.activeLanguage;
 }
 
 void PulseForEver(engine::GameObject* screen, std::string_view child) {
@@ -56,11 +63,13 @@ void Core::Start() {
   gv::core = this;
   ButtonController::registered = this;
   engine().keys().SetListener(this);
+  engine().wheel().SetListener(this);
   if (carManager) carManager->listener = this;
   if (meterManager) meterManager->listener = this;
   if (completePopup) completePopup->listener = this;
   if (levelOneComplete) levelOneComplete->listener = this;
   if (gameOverRef) gameOverRef->listener = this;
+  if (gdprManager) gdprManager->listener = this;
   engine().clock().targetFrameRate = 60;
   engine().clock().vSync = false;
   hasUsedContinue = false;
@@ -78,7 +87,6 @@ void Core::Start() {
   PulseForEver(ContinuePopup, continue_screen::kTapToContinue);
   pd::Bind(&saveData);
   loadOutcome = DataManager::Load(Cars::SaveRecordDomain());
-  if (firstPlayCountsAsDone) saveData.firstOpen = false;
   LoadCheckGDPr();
 }
 
@@ -89,6 +97,13 @@ void Core::LoadCheckGDPr() {
     platform::analytics().DesignEvent("TestGA:Start");
   }
   if (saveData.personalisedAds == 0) platform::advertising().SetConsent(false);
+  // A publisher's build may ask first; the pages' play goes on with LoadComplete.
+  if (gv::askConsentAtLaunch && gv::consentRegion && saveData.hasAcceptedGDPR == 0) {
+    game::SetLanguage(StartingLanguage(saveData));
+    LocalizeMisc();
+    gdprManager->Begin();
+    return;
+  }
   LoadComplete();
 }
 
@@ -102,16 +117,17 @@ void Core::LoadComplete() {
   SettingsScreen& settings = *SettingsPopup->GetComponent<SettingsScreen>();
   settings.UpdateAudio();
   settings.UpdateHaptics();
+  LoadPreferences();
   carManager->Setup();
   carManager->Begin();
   if (activeBoard->logo) activeBoard->logo->SetActive(true);
   SetCashLinesActive();
-  game::SetLanguage(saveData.firstOpen ? Localizer::DecideLanguage() : saveData.activeLanguage);
+  game::SetLanguage(StartingLanguage(saveData));
   if (saveData.firstOpen) {
     meterManager->starMeter->SetActive(false);
     if (MaxOverlay) Hide(MaxOverlay->Find(overlay_screen::kQuestionButton));
     tutorialState = 0;
-    // Waiting for the tutorial: TutorialBegin after 2.3 s.
+    Invoke<&Core::TutorialBegin>(kTutorialBeginSeconds);
   } else {
     GA::LogLevelStart(saveData.activeLevel);
     tutorialState = 4;
@@ -122,7 +138,7 @@ void Core::LoadComplete() {
   LocalizeMisc();
   CreateGarageEntries(static_cast<int>(Cars::carTypes().size()));
   CreateCashSpam(kCashSpamSize);
-  // Waiting for the settings screen: debugMenuBtn.
+  settings.debugMenuBtn->gameObject().SetActive(gv::debugActive);
 }
 
 void Core::InitServices() {

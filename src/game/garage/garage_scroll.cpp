@@ -17,6 +17,12 @@ void GarageScroll::OnDrag(engine::Vec2 delta) {
   draggedFrame_ = engine().clock().frameCount;
 }
 
+void GarageScroll::ScrollBy(float distance) {
+  if (!vertical || !content) return;
+  Stop();
+  MoveBy(distance);
+}
+
 void GarageScroll::Update() {
   if (speed_ == 0 || engine().clock().frameCount == draggedFrame_) return;
   if (!vertical) {

@@ -1,13 +1,15 @@
 #pragma once
 // The garage grid's vertical drag: it moves the content's local y between two
-// limits and lets it glide on after the finger lifts, slowing down.
+// limits and lets it glide on after the finger lifts, slowing down. The wheel
+// and the keys move it between the same limits.
 #include <cstdint>
 
 #include "engine/input/pointer.h"
+#include "game/garage/list_scroll.h"
 
 class BaseObj;
 
-class GarageScroll : public engine::PointerHandler {
+class GarageScroll : public engine::PointerHandler, public ListScroll {
  public:
   static constexpr float kGlideKeptPerSecond = 0.02f;  // of the speed after a second
   static constexpr float kStopBelow = 0.05f;           // units a second
@@ -22,6 +24,8 @@ class GarageScroll : public engine::PointerHandler {
   void Update() override;
   // Ends a glide, as when the content is placed from outside.
   void Stop() { speed_ = 0; }
+  // A step of the wheel or the keys: no glide after it, and none during the guide.
+  void ScrollBy(float distance) override;
 
  private:
   void MoveBy(float dy);

@@ -25,7 +25,6 @@ constexpr const char* kExclusiveNumberColour = "D077AB";
 // Two columns, rows 2 apart, from the top of the tab's contents.
 constexpr double kColumnX = 1;
 constexpr double kFirstRowY = 3.5;
-constexpr double kRowSpacing = 2;
 constexpr float kContentsWidth = 4;
 
 struct TabColours {
@@ -135,6 +134,11 @@ void LevelSelect::ViewExclusiveLevels() {
   Tint(*exclusiveLevelBkgdActive, *txtExclusive, kShownTab);
   Scroller->active(false);
   ScrollerExclusive->active(true);
+}
+
+void LevelSelect::ScrollBy(float distance) {
+  BaseObj& shown = Scroller->active() ? *Scroller : *ScrollerExclusive;
+  shown.gameObject().GetComponent<engine::ScrollView>()->ScrollBy({0, distance});
 }
 
 void LevelSelect::Close() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/garage/list_scroll.h"
 
 class BaseButton;
 class BaseObj;
@@ -32,7 +33,7 @@ class LevelSelectEntry : public engine::Component {
   void ShowScore(int best, int id);
 };
 
-class LevelSelect : public engine::Component {
+class LevelSelect : public engine::Component, public ListScroll {
  public:
   // Set in the scene.
   BaseObj* Scroller = nullptr;
@@ -51,6 +52,8 @@ class LevelSelect : public engine::Component {
 
   // Where both tabs' contents start, and return to at every close.
   static constexpr double kContentsTop = 5.5;
+  // Two columns of entries, rows this far apart.
+  static constexpr double kRowSpacing = 2;
 
   void Open();
   void BuildLevels();
@@ -59,6 +62,8 @@ class LevelSelect : public engine::Component {
   void ViewRegularLevels();
   void ViewExclusiveLevels();
   void Close();
+  // Scrolls the tab shown as its drag would.
+  void ScrollBy(float distance) override;
 
  private:
   void Build(const std::vector<int>& boards, BaseObj& contents, const char* type, bool exclusive,

@@ -40,6 +40,7 @@ class GameOver : public engine::Component {
   BaseObj* tutorialHand = nullptr;
   BaseObj* logo = nullptr;
   BaseButton* levelSelectBtn = nullptr;
+  Txt* levelSelectTutorialTxt = nullptr;  // what the level select offers
   Txt* heartText = nullptr;
   BaseObj* jackpot = nullptr;
   Txt* jackpotTxt = nullptr;

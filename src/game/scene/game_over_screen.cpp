@@ -51,6 +51,8 @@ struct GameOverValues {
   SpriteButtonValues retry{names::kRetryBtn, "retry", "playButton", {0, -2.55f}};
   double retryScale = 0.5;
   TextValues play{names::kPlayTxt, 84, 0.06, {400, 150}};
+  // Two lines in the free space under the retry button.
+  TextValues levelSelectHint{names::kLevelSelectTutorialTxt, 30, -3.7, {480, 110}, "B3E5FC"};
   EffectValues goldRain{"GoldRain", "fx_rain", {0, 5.1f}};
   const char* tutorial = "tutorial";
   // Placed by the hint when it starts.
@@ -151,4 +153,5 @@ void AddGameOverTexts(GameScreens& screens) {
   gameOver.jackpotTxt = &ScreenText(gameOver.jackpot->gameObject(), v.jackpotLabel);
   gameOver.newTxt->txt = ScreenText(gameOver.newTxt->gameObject(), v.newLabel).txt;
   gameOver.playTxt = &ScreenText(*screens.gameOver->Find(names::kRetryBtn), v.play);
+  gameOver.levelSelectTutorialTxt = &ScreenText(*screens.gameOver, v.levelSelectHint);
 }

@@ -35,12 +35,14 @@ inline constexpr std::string_view kJackpotTxt = "jackpotTxt";
 inline constexpr std::string_view kJackpotTxtPath = "jackpot/jackpotTxt";
 static_assert(IsChildPath(kJackpotTxtPath, kJackpot, kJackpotTxt));
 inline constexpr std::string_view kLevelSelectBtn = "levelSelectBtn";
+// What the level-select button leads to, told under the retry button.
+inline constexpr std::string_view kLevelSelectTutorialTxt = "levelSelectTutorialTxt";
 // Hidden until a run starts.
 inline constexpr std::string_view kShownOnceARunStarts[] = {kCurrency, kGarageBtn};
 // Every name the controller looks up under the screen.
-inline constexpr std::string_view kLookedUp[] = {kRetryBtn,        kPlayTxtPath,    kCurrency,
-                                                 kCurrencyTxtPath, kCashTxtPath,    kGarageBtn,
-                                                 kNewLabelPath,    kJackpotTxtPath, kLevelSelectBtn};
+inline constexpr std::string_view kLookedUp[] = {
+    kRetryBtn,  kPlayTxtPath,  kCurrency,       kCurrencyTxtPath, kCashTxtPath,
+    kGarageBtn, kNewLabelPath, kJackpotTxtPath, kLevelSelectBtn,  kLevelSelectTutorialTxt};
 }  // namespace game_over_screen
 
 // Builds the screen hidden.

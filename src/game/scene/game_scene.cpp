@@ -12,10 +12,12 @@
 #include "game/scene/complete_popup_screen.h"
 #include "game/scene/continue_screen.h"
 #include "game/scene/covers_screen.h"
+#include "game/scene/debug_menu_screen.h"
 #include "game/scene/enjoying_screen.h"
 #include "game/scene/game_pictures.h"
 #include "game/scene/game_over_screen.h"
 #include "game/scene/garage_screen.h"
+#include "game/scene/gdpr_screen.h"
 #include "game/scene/help_screen.h"
 #include "game/scene/language_popup_screen.h"
 #include "game/scene/level_one_complete_screen.h"
@@ -135,9 +137,12 @@ Core& BuildGameScene(engine::Scene& scene) {
   BuildEnjoyingPopup(popups, core);
   BuildRatePrompt(popups, core);
   BuildTutorial(popups, core);
-  BuildLanguagePopup(popups, core);
+  // The language picker opens over the settings.
   BuildSettingsPopup(popups, core);
+  BuildDebugMenu(popups, core);
+  BuildLanguagePopup(popups, core);
   BuildCovers(scene, core);
+  BuildGdprScreen(scene, core);
 
   // The fixed texts come last: creation order is the frame order.
   AddHelpTexts(core);
@@ -150,5 +155,7 @@ Core& BuildGameScene(engine::Scene& scene) {
   AddEnjoyingTexts(core);
   AddRatePromptTexts(core);
   AddTutorialTexts(core);
+  AddGdprTexts(core);
+  AddSettingsPopupTexts(core);
   return core;
 }

@@ -9,11 +9,14 @@ class Text;
 }  // namespace engine
 class BaseObj;
 class CompletePopup;
+class DebugMenu;
+class GDPRManager;
 class Garage;
 class GameOver;
 class LanguagePopup;
 class LevelSelect;
 class LevelOneComplete;
+class SettingsScreen;
 class TollsPopup;
 
 struct GameScreens {
@@ -48,8 +51,13 @@ struct GameScreens {
   engine::GameObject* GarageScreen = nullptr;  // holds the title, the grid and "garageBack"
   Garage* garageObj = nullptr;
   engine::GameObject* SettingsPopup = nullptr;  // holds the SettingsScreen
+  SettingsScreen* settingsScreen = nullptr;
+  engine::GameObject* DebugPopup = nullptr;  // holds the DebugMenu
+  DebugMenu* debugger = nullptr;
   engine::AudioSource* PopperSound = nullptr;  // played by result screens and the garage
   engine::AudioSource* mainMusic = nullptr;
+  engine::GameObject* GDPRScreen = nullptr;  // the consent pages, window0 to window3
+  GDPRManager* gdprManager = nullptr;
   // Where the remote-tuning read-out goes (the settings screen's debug text).
   engine::Text* debugTxt = nullptr;
 };

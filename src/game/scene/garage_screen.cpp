@@ -101,6 +101,8 @@ GarageScroll& GridView(engine::GameObject& screen, Garage& garage) {
   scroll.content = &contents;
   scroll.lowest = v.scrollLowest;
   scroll.highest = v.scrollHighest;
+  scroll.rowHeight = names::kRowStep;
+  scroll.viewHeight = v.viewSize.y;
   garage.scrollerContents = &contents;
   return scroll;
 }

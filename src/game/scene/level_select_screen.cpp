@@ -38,31 +38,37 @@ struct LevelSelectValues {
   const char* screen = "LevelSelect";
   const char* backdrop = "square";
   const char* backdropColour = "0A3034";
-  // The captions' box fits the longest of the eight languages' words at this size.
-  TabValues regular{{names::kRegularTab, "viewRegular", "square", {-1.25f, 3.75f}},
-                    {2.4f, 0.8f},
+  // The captions' box fits the longest of the eight languages' words at this size. The
+  // tabs sit between the back button and the lists, overlapping neither.
+  TabValues regular{{names::kRegularTab, "viewRegular", "square", {-1.25f, 3.65f}},
+                    {2.4f, 0.7f},
                     ButtonLabel(names::kTxtRegular, 30)};
-  TabValues exclusive{{names::kExclusiveTab, "viewExclusive", "square", {1.25f, 3.75f}},
-                      {2.4f, 0.8f},
+  TabValues exclusive{{names::kExclusiveTab, "viewExclusive", "square", {1.25f, 3.65f}},
+                      {2.4f, 0.7f},
                       ButtonLabel(names::kTxtExclusive, 30)};
-  SpriteButtonValues back{names::kBack, "levelSelectBack", "backBtn", {-2.25f, 4.35f}};
+  SpriteButtonValues back{names::kBack, "levelSelectBack", "backBtn", {-2.25f, 4.42f}};
   ScrollValues regularScroll{"Scroller", "ScrollerContents"};
   ScrollValues exclusiveScroll{"ScrollerExclusive", "ScrollerContentsExclusive"};
   engine::Vec2 viewSize{5.2f, 7.6f};
   double viewY = -0.55;
-  // Puts the first row of entries, 9 units above the track at the contents' start, under the tabs.
-  double trackY = -6.05;
+  // Puts the first row of entries, 9 units above the track at the contents' start, just under the
+  // view's top edge, and the last row as far above its bottom edge once scrolled to the end.
+  double trackY = -6.2;
 };
 constexpr LevelSelectValues kLevelSelect{};
 
-// One board: its picture is the button, the score sits on a strip under it.
+// One board: its picture is the button, framed; the number sits on a plate at
+// the left, under the sign across the top of every board's picture, and the
+// score on a strip at the bottom.
 struct LevelEntryValues {
   const char* name = "LevelEntry";
   engine::Vec2 size{1.8f, 1.8f};
   const char* picture = "levelImage";
   engine::Vec2 pictureSize{1.7f, 1.7f};
   SpriteButtonValues hit{"hit", "levelEntry", "square", {0, 0}};
-  TextValues number{"levelNumber", 44, 0.55, {120, 70}};
+  PictureValues numberPlate{"numberPlate", "square", {-0.6f, 0.28f}, {0.46f, 0.46f}, "0A3034"};
+  TextValues number{"levelNumber", 30, 0.28, {46, 46}};
+  double numberX = -0.6;
   const char* highScore = "HighScore";
   PictureValues strip{"highScoreStrip", "square", {0, -0.6f}, {1.7f, 0.45f}, "000000"};
   TextValues amount{"HighScoreAmt", 32, -0.6, {300, 80}};
@@ -72,27 +78,36 @@ struct LevelEntryValues {
 };
 constexpr LevelEntryValues kLevelEntry{};
 
+// A button with its face stretched to the size: a press anywhere on it counts.
+BaseButton& SizedButton(engine::GameObject& parent, const SpriteButtonValues& values, engine::Vec2 size) {
+  BaseButton& button = SpriteButton(parent, values);
+  button.trans()->SetSize(size);
+  button.imgContainer->rectTransform()->SetSize(size);
+  return button;
+}
+
 engine::GameObject& BuildLevelEntry(engine::Scene&, engine::GameObject* parent) {
   const LevelEntryValues& v = kLevelEntry;
   BaseObj& root = Util::MakeEmpty(parent, v.name);
   root.trans()->SetSize(v.size);
   LevelSelectEntry& entry = root.gameObject().AddComponent<LevelSelectEntry>();
-  entry.hit = &SpriteButton(root.gameObject(), v.hit);
-  entry.hit->trans()->SetSize(v.size);
+  entry.hit = &SizedButton(root.gameObject(), v.hit, v.size);
   entry.hit->_img->color = Util::GetColor(v.frameColour, 1);
   entry.levelImage = &Picture(root.gameObject(), {v.picture, v.placeholder, {0, 0}, v.pictureSize});
-  entry.levelNumber = &ScreenText(root.gameObject(), v.number);
+  Picture(root.gameObject(), v.numberPlate);
+  entry.levelNumber = &TextAt(root.gameObject(), v.number, v.numberX);
+  // The texts lie over the button without taking its presses.
+  entry.levelNumber->txt->raycastTarget = false;
   BaseObj& highScore = Util::MakeEmpty(&root.gameObject(), v.highScore);
   entry.HighScore = &highScore;
   Picture(highScore.gameObject(), v.strip);
   entry.HighScoreAmt = &ScreenText(highScore.gameObject(), v.amount);
+  entry.HighScoreAmt->txt->raycastTarget = false;
   return root.gameObject();
 }
 
 BaseObj& Tab(engine::GameObject& screen, const TabValues& values) {
-  BaseButton& button = SpriteButton(screen, values.button);
-  button.trans()->SetSize(values.size);
-  return button;
+  return SizedButton(screen, values.button, values.size);
 }
 
 Txt& Caption(BaseObj& tab, const TabValues& values) { return ScreenText(tab.gameObject(), values.caption); }
@@ -134,6 +149,8 @@ void BuildLevelSelect(engine::GameObject& popups, GameScreens& screens) {
   engine::GameObject& screen = backdrop.gameObject();
   LevelSelect& levelSelect = screen.AddComponent<LevelSelect>();
   levelSelect.exclusiveBoards = LoadExclusiveBoards(resources);
+  levelSelect.rowHeight = static_cast<float>(LevelSelect::kRowSpacing);
+  levelSelect.viewHeight = v.viewSize.y;
   ScrollView(screen, v.regularScroll, levelSelect.Scroller, levelSelect.ScrollerContents);
   ScrollView(screen, v.exclusiveScroll, levelSelect.ScrollerExclusive, levelSelect.ScrollerContentsExclusive);
   levelSelect.regularLevelBkgdActive = &Tab(screen, v.regular);

@@ -17,6 +17,11 @@ struct OverlayValues {
   const char* helpSprite = "backBtn";
   double helpX = 2.25;
   double helpY = 4.35;
+  // In the other top corner, away from the help.
+  const char* settingsType = "openSettings";
+  const char* settingsSprite = "settingsBtn";
+  double settingsX = -2.25;
+  double settingsY = 4.35;
 };
 constexpr OverlayValues kOverlay{};
 
@@ -28,6 +33,10 @@ void BuildOverlay(engine::Scene& scene, GameScreens& screens) {
   help.gameObject().SetName(std::string(overlay_screen::kQuestionButton));
   help.x(kOverlay.helpX);
   help.y(kOverlay.helpY);
+  BaseButton& settings = Util::MakeButton(&overlay, kOverlay.settingsType, kOverlay.settingsSprite);
+  settings.gameObject().SetName(std::string(overlay_screen::kSettingsButton));
+  settings.x(kOverlay.settingsX);
+  settings.y(kOverlay.settingsY);
   screens.MaxOverlay = &overlay;
   screens.HelpBtn = &help.gameObject();
   overlay.SetActive(false);

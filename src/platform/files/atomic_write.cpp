@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "platform/files/descriptor.h"
+#include "platform/files/file_calls.h"
 #include "platform/files/os_error.h"
 
 namespace platform::files {
@@ -12,12 +13,12 @@ namespace {
 Status WriteAndFlush(Descriptor& file, const std::filesystem::path& path,
                      std::span<const std::uint8_t> bytes) {
   while (!bytes.empty()) {
-    const ssize_t done = ::write(file.get(), bytes.data(), bytes.size());
+    const ssize_t done = calls::Write(file.get(), bytes);
     if (done < 0 && errno == EINTR) continue;
     if (done < 0) return OsError("cannot write", path);
     bytes = bytes.subspan(static_cast<std::size_t>(done));
   }
-  if (::fsync(file.get()) != 0) return OsError("cannot flush", path);
+  if (calls::Flush(file.get()) != 0) return OsError("cannot flush", path);
   if (file.Close() != 0) return OsError("cannot close", path);
   return Ok();
 }
@@ -26,7 +27,7 @@ Status WriteAndFlush(Descriptor& file, const std::filesystem::path& path,
 // refuses any file at the name. A file this call created is not left half written.
 Status CreateAndWrite(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                       int createFlag) {
-  Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | createFlag | O_CLOEXEC | O_NOFOLLOW, 0666));
+  Descriptor file(calls::Create(path, O_WRONLY | O_CREAT | createFlag | O_CLOEXEC | O_NOFOLLOW, 0666));
   if (!file.valid()) return OsError("cannot create", path);
   Status written = WriteAndFlush(file, path, bytes);
   if (!written) ::unlink(path.c_str());
@@ -35,10 +36,10 @@ Status CreateAndWrite(const std::filesystem::path& path, std::span<const std::ui
 
 // Makes the rename itself durable.
 Status FlushFolder(const std::filesystem::path& folder) {
-  Descriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  Descriptor handle(calls::OpenFolder(folder));
   if (!handle.valid()) return OsError("cannot open folder", folder);
   // Some file systems cannot flush a folder; the rename is as safe as they allow.
-  if (::fsync(handle.get()) != 0 && errno != EINVAL) return OsError("cannot flush folder", folder);
+  if (calls::FlushFolder(handle.get()) != 0 && errno != EINVAL) return OsError("cannot flush folder", folder);
   return Ok();
 }
 
@@ -53,8 +54,7 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& target) {
 Status WriteAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
   const std::filesystem::path temporary = TemporaryPathFor(target);
   Status written = CreateAndWrite(temporary, bytes, O_TRUNC);
-  if (written && ::rename(temporary.c_str(), target.c_str()) != 0)
-    written = OsError("cannot rename over", target);
+  if (written && calls::Rename(temporary, target) != 0) written = OsError("cannot rename over", target);
   if (!written) {
     ::unlink(temporary.c_str());
     return written;

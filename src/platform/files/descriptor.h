@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "platform/files/file_calls.h"
+
 namespace platform::files {
 
 class Descriptor {
@@ -11,12 +13,15 @@ class Descriptor {
   explicit Descriptor(int fd) : fd_(fd) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() { Close(); }
+  // Only ways out that already failed get here with the file open: nothing to report.
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
 
   int get() const { return fd_; }
   bool valid() const { return fd_ >= 0; }
   // For callers that must see whether close itself failed (a write may only fail there).
-  int Close() { return fd_ < 0 ? 0 : ::close(std::exchange(fd_, -1)); }
+  int Close() { return fd_ < 0 ? 0 : calls::Close(std::exchange(fd_, -1)); }
 
  private:
   int fd_;

@@ -1,11 +1,9 @@
 #include "platform/files/move_aside.h"
 
-#include <fcntl.h>
-
-#include <cstdio>
 #include <string>
 
 #include "platform/files/atomic_write.h"
+#include "platform/files/file_calls.h"
 #include "platform/files/os_error.h"
 #include "platform/files/read_file.h"
 
@@ -39,7 +37,7 @@ Result<std::filesystem::path> FirstFreeName(const std::filesystem::path& file, s
 Result<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string_view label) {
   const auto rename = [&](const std::filesystem::path& aside) -> Result<bool> {
     // No-replace makes "is the name free?" and the rename one step.
-    if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (calls::RenameNoReplace(file, aside) == 0) return true;
     if (errno != EEXIST) return OsError("cannot move aside", file);
     return false;
   };

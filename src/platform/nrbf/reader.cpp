@@ -76,12 +76,11 @@ class StreamReader {
  public:
   explicit StreamReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
-  Graph Run() {
+  Message Run() {
     const std::int32_t rootId = ReadHeader();
     while (ReadRecord()) {
     }
-    if (offset_ != bytes_.size()) Fail("bytes after the message end");
-    return Resolve(rootId);
+    return {Resolve(rootId), offset_};
   }
 
  private:
@@ -342,7 +341,7 @@ class StreamReader {
 
 }  // namespace
 
-Result<Graph> Read(std::span<const std::uint8_t> bytes) {
+Result<Message> ReadMessage(std::span<const std::uint8_t> bytes) {
   try {
     return StreamReader(bytes).Run();
   } catch (const Malformed& malformed) {
@@ -351,6 +350,14 @@ Result<Graph> Read(std::span<const std::uint8_t> bytes) {
     // Limits keep allocations small; this is only a last guard for the game.
     return Error{std::string("cannot read stream: ") + failure.what()};
   }
+}
+
+Result<Graph> Read(std::span<const std::uint8_t> bytes) {
+  auto message = ReadMessage(bytes);
+  if (!message) return Error{message.error()};
+  if (message->length != bytes.size())
+    return Error{"at byte " + std::to_string(message->length) + ": bytes after the message end"};
+  return std::move(message->graph);
 }
 
 }  // namespace platform::nrbf

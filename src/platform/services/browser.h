@@ -9,7 +9,14 @@ namespace platform {
 bool IsWebAddress(const std::string& address);
 
 // Only http and https addresses are opened, handed to xdg-open as one
-// argument (never through a shell). Returns false when refused or failed.
+// argument (never through a shell), without waiting for it. Returns false,
+// with one log line, when refused or when xdg-open cannot be started.
 bool OpenAddress(const std::string& address);
+
+// Reaps the xdg-open processes that have ended, one log line for each that
+// found no browser; the game's frame hook calls it, so nothing waits.
+void ReportPageOpeners();
+// The same after waiting for every one still running (a test's or the end's).
+void FinishPageOpeners();
 
 }  // namespace platform

@@ -73,6 +73,7 @@ constexpr Field kFields[] = {
     {"rewardedVideoAvailable", Switch<&Settings::rewardedVideoAvailable>},
     {"rewardedVideoSeconds", RewardedVideoSeconds},
     {"consentRegion", Switch<&Settings::consentRegion>},
+    {"askConsentAtLaunch", Switch<&Settings::askConsentAtLaunch>},
     {"debugActive", Switch<&Settings::debugActive>},
     {"testGA", Switch<&Settings::testGA>},
     {"remoteVariablesFile", RemoteVariablesFile},

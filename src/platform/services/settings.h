@@ -27,6 +27,9 @@ struct Settings {
   int rewardedVideoSeconds = 5;
   // Whether the player is in a region where consent must be asked.
   bool consentRegion = true;
+  // A publisher's build: the consent pages before the game, in a consent
+  // region, until the player accepted.
+  bool askConsentAtLaunch = false;
   bool debugActive = false;
   bool testGA = false;
   // Relative to the folder of the file that names it.

@@ -10,6 +10,7 @@
 #include "traffic/board_file/board_hazards.h"
 #include "traffic/board_file/board_schema.h"
 #include "traffic/board_file/board_units.h"
+#include "traffic/board_file/board_weather.h"
 #include "traffic/car_spawn.h"
 
 namespace board_builder {
@@ -60,12 +61,18 @@ class Builder {
       node.transform().localRotation = engine::Quat::FromDegreesZ(units::WorldDegrees(object));
       if (object.gid) AddImage(node, object, kArtSortingOrder + index);
       if (schema::IsHazardClass(object.cls)) board_hazards::AddHazard(node, object, map_.tiles.at(object.gid));
+      if (object.cls == schema::kStaticHazardClass)
+        board_hazards::AddStaticHazard(node, object, map_.tiles.at(object.gid));
       if (object.cls == schema::kColliderClass) {
         auto& collider = node.AddComponent<engine::BoxCollider>();
         collider.size = {units::ToUnits(object.width), units::ToUnits(object.height)};
       }
       if (object.cls == schema::kLaneClass) lanes_[object.id] = &node.AddComponent<CarSpawn>();
       node.SetActive(object.visible && layer.visible);
+      if (object.cls == schema::kWeatherClass) {
+        board_weather::AddWeather(node, object);
+        icesRoads_ = board_weather::IcesRoads(object);
+      }
       objects_[object.id] = &node;
     }
   }
@@ -103,6 +110,7 @@ class Builder {
     board.skipFirstDanger = schema::FlagOr(p, "skipFirstDanger", board.skipFirstDanger);
     for (int collider : schema::ObjectIds(p, "ignoreColliders")) board.ignoreColliders.push_back(Object(collider));
     board.logo = Object(schema::ObjectId(p, "logo"));
+    board.weatherEffect = Object(schema::ObjectId(p, "weatherEffect"));
     FillCashLines(board.cashLines, "cashLines", true);
     FillCashLines(board.cashLinesInactive, "cashLinesInactive", false);
     board.carSpawners = Lanes(p, "carSpawners");
@@ -129,7 +137,7 @@ class Builder {
     lane.velocityX = static_cast<float>(schema::NumberOr(p, "velocityX", lane.velocityX));
     lane.velocityY = static_cast<float>(schema::NumberOr(p, "velocityY", lane.velocityY));
     lane.forceGoalType = schema::TextOr(p, "forceGoalType", lane.forceGoalType);
-    lane.icedRoad = schema::FlagOr(p, "icedRoad", lane.icedRoad);
+    lane.icedRoad = schema::FlagOr(p, "icedRoad", lane.icedRoad) || icesRoads_;
     lane.turningCar = schema::FlagOr(p, "turningCar", lane.turningCar);
     lane.boosterCar = schema::FlagOr(p, "boosterCar", lane.boosterCar);
     lane.boostAmt = static_cast<std::int32_t>(schema::NumberOr(p, "boostAmt", lane.boostAmt));
@@ -143,6 +151,7 @@ class Builder {
   engine::Scene& scene_;
   std::map<int, engine::GameObject*> objects_;
   std::map<int, CarSpawn*> lanes_;
+  bool icesRoads_ = false;  // the weather ices every lane
 };
 
 }  // namespace

@@ -23,16 +23,25 @@ engine::Image* FlashOverlayFor(engine::GameObject& node) {
   return picture ? &MakeFlashOverlay(*picture) : nullptr;
 }
 
+// The picture's own size, before the object's scale.
+engine::Vec2 PictureSize(const TiledTile& tile) {
+  return {static_cast<float>(tile.width * engine::Image::kUnitsPerPixel),
+          static_cast<float>(tile.height * engine::Image::kUnitsPerPixel)};
+}
+
+void AddCrashStatic(engine::GameObject& node, const std::string& type) {
+  auto& hazard = node.AddComponent<CrashStatic>();
+  hazard.CrashType = type;
+  hazard.flashOverlay = FlashOverlayFor(node);
+}
+
 }  // namespace
 
 void AddHazard(engine::GameObject& node, const TiledObject& object, const TiledTile& tile) {
   const auto& p = object.properties;
-  // The picture's own size, before the object's scale.
-  const engine::Vec2 size{static_cast<float>(tile.width * engine::Image::kUnitsPerPixel),
-                          static_cast<float>(tile.height * engine::Image::kUnitsPerPixel)};
   auto& body = node.AddComponent<engine::RigidBody>();
   body.SetBodyType(engine::BodyType::Kinematic);
-  node.AddComponent<engine::BoxCollider>().size = size;
+  node.AddComponent<engine::BoxCollider>().size = PictureSize(tile);
   if (object.cls == schema::kTrainClass) {
     auto& train = node.AddComponent<TrainSpawn>();
     train.body = &body;
@@ -48,11 +57,15 @@ void AddHazard(engine::GameObject& node, const TiledObject& object, const TiledT
   } else {
     node.AddComponent<Spinner>().body = &body;
   }
-  if (const TiledProperty* type = schema::Get(p, "CrashType")) {
-    auto& hazard = node.AddComponent<CrashStatic>();
-    hazard.CrashType = type->text;
-    hazard.flashOverlay = FlashOverlayFor(node);
-  }
+  if (const TiledProperty* type = schema::Get(p, "CrashType")) AddCrashStatic(node, type->text);
+}
+
+// No body: the box stays where the board put it.
+void AddStaticHazard(engine::GameObject& node, const TiledObject& object, const TiledTile& tile) {
+  auto& box = node.AddComponent<engine::BoxCollider>();
+  box.size = PictureSize(tile);
+  box.isTrigger = schema::FlagOr(object.properties, "isTrigger", false);
+  AddCrashStatic(node, schema::TextOr(object.properties, "CrashType", ""));
 }
 
 }  // namespace board_hazards

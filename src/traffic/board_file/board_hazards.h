@@ -1,7 +1,8 @@
 #pragma once
-// The moving hazards of a board file (TrainSpawn, BoatMover, Spinner): a
-// kinematic body whose box is the object's picture, its component with the
+// The hazards of a board file. Moving ones (TrainSpawn, BoatMover, Spinner):
+// a kinematic body whose box is the object's picture, its component with the
 // object's properties, and a CrashStatic when the object names a CrashType.
+// Static ones (CrashStatic): a box that is the picture, solid or a trigger.
 #include "traffic/board_file/tiled_map.h"
 
 namespace engine {
@@ -12,5 +13,6 @@ namespace board_hazards {
 
 // node already carries the object's picture (tile).
 void AddHazard(engine::GameObject& node, const TiledObject& object, const TiledTile& tile);
+void AddStaticHazard(engine::GameObject& node, const TiledObject& object, const TiledTile& tile);
 
 }  // namespace board_hazards

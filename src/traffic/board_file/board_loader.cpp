@@ -84,10 +84,18 @@ std::vector<int> LoadPlayOrder(const engine::Resources& resources) {
   return order;
 }
 
-void RegisterBoards(engine::Resources& resources) {
-  const std::vector<int> order = LoadPlayOrder(resources);
+BoardRuleContext ResourceContext(const engine::Resources& resources) {
   BoardRuleContext context;
   context.spriteExists = [&resources](std::string_view name) { return resources.Has(name); };
+  context.presetExists = [&resources](std::string_view name) {
+    return resources.Has(name) && resources.Path(name).parent_path().filename() == "fx";
+  };
+  return context;
+}
+
+void RegisterBoards(engine::Resources& resources) {
+  const std::vector<int> order = LoadPlayOrder(resources);
+  BoardRuleContext context = ResourceContext(resources);
   BoardProblems problems;
   for (const auto& entry : std::filesystem::directory_iterator(BoardsFolder(resources))) {
     const std::filesystem::path& path = entry.path();

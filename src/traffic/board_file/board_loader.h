@@ -35,6 +35,9 @@ BoardCheck CheckBoardFile(const std::filesystem::path& path, const BoardRuleCont
 std::vector<int> ReadPlayOrder(std::string_view text, const std::filesystem::path& folder, BoardProblems& problems);
 std::vector<int> LoadPlayOrder(const engine::Resources& resources);  // throws BoardRefused
 
+// The rules' look-ups of sprites and particle presets among the resources.
+BoardRuleContext ResourceContext(const engine::Resources& resources);
+
 // Checks every board file (the first of the play order as the first-play board)
 // and registers its template; throws BoardRefused when any board is refused.
 void RegisterBoards(engine::Resources& resources);

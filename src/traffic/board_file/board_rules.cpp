@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <set>
 
 #include "traffic/board_base.h"
 #include "traffic/board_file/board_schema.h"
+#include "traffic/board_file/board_units.h"
 #include "traffic/directions.h"
 
 namespace {
 
 namespace schema = board_schema;
 using Properties = std::vector<TiledProperty>;
+
+// Where collision contacts count (car_collisions.cpp).
+constexpr float kCentralHalfWidth = 2.7f, kCentralTop = 2.5f, kCentralBottom = -3.5f;
 
 const char* TypeName(TiledProperty::Type type) {
   switch (type) {
@@ -44,7 +49,7 @@ class Checker {
   BoardProblems Run() {
     CheckMap();
     for (const TiledLayer& layer : map_.layers)
-      for (const TiledObject& object : layer.objects) CheckObject(object);
+      for (const TiledObject& object : layer.objects) CheckObject(object, layer);
     return std::move(problems_);
   }
 
@@ -118,6 +123,8 @@ class Checker {
     for (const char* single : {"DangerArrow", "DangerArrow2", "logo"})
       if (const TiledProperty* reference = schema::Get(properties, single); reference && reference->number != 0)
         Reference(where, *reference, "", true);
+    if (const TiledProperty* weather = schema::Get(properties, "weatherEffect"); weather && weather->number != 0)
+      Reference(where, *weather, schema::kWeatherClass, false);
 
     for (const auto& [index, entry] : CheckList(where, properties, "carSpawners"))
       if (const TiledObject* lane = Reference(where, *entry, schema::kLaneClass, false)) {
@@ -146,16 +153,18 @@ class Checker {
     for (const auto& [index, entry] : lines) cashSlots_.insert(index);
   }
 
-  void CheckObject(const TiledObject& object) {
+  void CheckObject(const TiledObject& object, const TiledLayer& layer) {
     const std::string where = object.Label();
     if (object.gid && context_.spriteExists && !context_.spriteExists(map_.tiles.at(object.gid).sprite))
       Fail(where, "its image \"" + map_.tiles.at(object.gid).sprite + "\" is not a sprite resource");
     if (object.cls == schema::kLaneClass) return CheckLane(object, where);
     if (schema::IsHazardClass(object.cls)) return CheckHazard(object, where);
+    if (object.cls == schema::kStaticHazardClass) return CheckStaticHazard(object, layer, where);
+    if (object.cls == schema::kWeatherClass) return CheckWeather(object, where);
     if (!object.cls.empty() && object.cls != schema::kGoalLineClass && object.cls != schema::kColliderClass)
       Fail(where, "class \"" + object.cls + "\" is not one a board uses (CarSpawn, GoalLine, BoxCollider, TrainSpawn, "
-                  "BoatMover, Spinner or none)");
-    if (!object.properties.empty()) Fail(where, "only CarSpawn objects and moving hazards carry properties");
+                  "BoatMover, Spinner, CrashStatic, WeatherEffect or none)");
+    if (!object.properties.empty()) Fail(where, "only CarSpawn objects, hazards and the weather carry properties");
     if (object.cls == schema::kColliderClass && (object.width <= 0 || object.height <= 0 || object.point))
       Fail(where, "a BoxCollider must be a rectangle with a size");
   }
@@ -208,6 +217,38 @@ class Checker {
     const char* arrow = second ? "DangerArrow2" : "DangerArrow";
     if (schema::ObjectId(map_.properties, arrow) == 0)
       Fail(where, std::string("the train blinks ") + arrow + ", which the map does not set");
+  }
+
+  // Vehicles crash into a solid hazard only while they are in the central
+  // area; a trigger takes them anywhere.
+  void CheckStaticHazard(const TiledObject& hazard, const TiledLayer& layer, const std::string& where) {
+    CheckSchema(where, hazard.properties, schema::StaticHazardProperties(), "a CrashStatic");
+    if (!hazard.gid || hazard.width <= 0 || hazard.height <= 0)
+      return Fail(where, "a CrashStatic must be a tile object (a sprite) with a size");
+    if (schema::TextOr(hazard.properties, "CrashType", "").empty())
+      Fail(where, "CrashType must be set: \"hole\", or the name of a solid obstacle");
+    if (schema::FlagOr(hazard.properties, "isTrigger", false)) return;
+    const engine::Vec2 centre = board_units::ObjectCentre(map_, layer, hazard);
+    const double radians = hazard.rotation * 3.14159265358979323846 / 180;
+    const double w = hazard.width / 2, h = hazard.height / 2;
+    const float halfX = board_units::ToUnits(std::fabs(w * std::cos(radians)) + std::fabs(h * std::sin(radians)));
+    const float halfY = board_units::ToUnits(std::fabs(w * std::sin(radians)) + std::fabs(h * std::cos(radians)));
+    if (centre.x - halfX > kCentralHalfWidth || centre.x + halfX < -kCentralHalfWidth ||
+        centre.y - halfY > kCentralTop || centre.y + halfY < kCentralBottom)
+      Fail(where, "a solid CrashStatic must reach into x -2.7..2.7, y -3.5..2.5, where vehicles crash; "
+                  "out there only a trigger (isTrigger) takes them");
+  }
+
+  void CheckWeather(const TiledObject& weather, const std::string& where) {
+    CheckSchema(where, weather.properties, schema::WeatherProperties(), "a WeatherEffect");
+    if (weather.gid || weather.point || weather.width <= 0 || weather.height <= 0)
+      Fail(where, "a WeatherEffect must be a rectangle with a size, the area its particles are born in");
+    const std::string preset = schema::TextOr(weather.properties, "preset", "");
+    if (preset.empty()) Fail(where, "preset must name the particle preset of the weather");
+    else if (context_.presetExists && !context_.presetExists(preset))
+      Fail(where, "preset \"" + preset + "\" is not a particle preset resource");
+    if (schema::ObjectId(map_.properties, "weatherEffect") != weather.id)
+      Fail(where, "the map's weatherEffect does not name it; a board has one weather, the one it names");
   }
 
   // Partners are other lanes of this board; crossing partners are of another stream.

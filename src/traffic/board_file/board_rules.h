@@ -11,6 +11,8 @@ struct BoardRuleContext {
   bool firstPlay = false;  // the board of the first level needs three lanes
   // Whether a sprite resource exists; unset skips the check.
   std::function<bool(std::string_view)> spriteExists;
+  // Whether a particle preset resource exists; unset skips the check.
+  std::function<bool(std::string_view)> presetExists;
 };
 
 // Every broken rule, in file order; empty for a good board.

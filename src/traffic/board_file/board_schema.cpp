@@ -12,7 +12,7 @@ constexpr PropertySpec kMap[] = {
     {"boostLevel", T::Bool},      {"sendSpeedOverride", T::Float},    {"DangerArrow", T::Object},
     {"DangerArrow2", T::Object},  {"skipFirstDanger", T::Bool},       {"ignoreColliders", T::Object, true},
     {"logo", T::Object},          {"cashLines", T::Object, true},     {"cashLinesInactive", T::Object, true},
-    {"carSpawners", T::Object, true}, {"velocityModifiers", T::Float, true},
+    {"carSpawners", T::Object, true}, {"velocityModifiers", T::Float, true}, {"weatherEffect", T::Object},
 };
 
 constexpr PropertySpec kLane[] = {
@@ -29,6 +29,10 @@ constexpr PropertySpec kTrain[] = {
 };
 constexpr PropertySpec kBoat[] = {{"direction", T::String}, {"CrashType", T::String}};
 constexpr PropertySpec kSpinner[] = {{"CrashType", T::String}};
+// "hole" sinks vehicles, any other type is a solid obstacle; isTrigger lets vehicles drive onto it.
+constexpr PropertySpec kStaticHazard[] = {{"CrashType", T::String}, {"isTrigger", T::Bool}};
+// preset: a particle preset; icesRoads: every lane of the board brakes as on ice.
+constexpr PropertySpec kWeather[] = {{"preset", T::String}, {"icesRoads", T::Bool}};
 
 // "name.index" → (name, index); index -1 when it is not a whole number.
 std::optional<std::pair<std::string_view, int>> SplitList(std::string_view name) {
@@ -45,6 +49,8 @@ std::optional<std::pair<std::string_view, int>> SplitList(std::string_view name)
 
 std::span<const PropertySpec> MapProperties() { return kMap; }
 std::span<const PropertySpec> LaneProperties() { return kLane; }
+std::span<const PropertySpec> StaticHazardProperties() { return kStaticHazard; }
+std::span<const PropertySpec> WeatherProperties() { return kWeather; }
 
 std::span<const PropertySpec> HazardProperties(std::string_view cls) {
   if (cls == kTrainClass) return kTrain;

@@ -20,6 +20,10 @@ inline constexpr std::string_view kColliderClass = "BoxCollider";
 inline constexpr std::string_view kTrainClass = "TrainSpawn";
 inline constexpr std::string_view kBoatClass = "BoatMover";
 inline constexpr std::string_view kSpinnerClass = "Spinner";
+// Static hazards: tile objects whose picture is their box, solid or a trigger.
+inline constexpr std::string_view kStaticHazardClass = "CrashStatic";
+// The weather: a rectangle over the board where its particles are born.
+inline constexpr std::string_view kWeatherClass = "WeatherEffect";
 
 struct PropertySpec {
   std::string_view name;
@@ -29,6 +33,8 @@ struct PropertySpec {
 
 std::span<const PropertySpec> MapProperties();
 std::span<const PropertySpec> LaneProperties();
+std::span<const PropertySpec> StaticHazardProperties();
+std::span<const PropertySpec> WeatherProperties();
 // The properties of a moving hazard's class; empty for other classes.
 std::span<const PropertySpec> HazardProperties(std::string_view cls);
 bool IsHazardClass(std::string_view cls);

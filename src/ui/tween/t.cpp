@@ -30,6 +30,8 @@ float Narrow(double value) { return static_cast<float>(value); }
 }  // namespace
 
 engine::Tween t::go(BaseObj& _obj, double _spd, const to& _params) {
+  // A swing back and forth is a pulse, left out for a player who wants less motion.
+  if (_params.yoyo && engine::Engine::Current().reducedMotion) return {};
   engine::TweenEngine& tweens = Tweens();
   engine::GameObject& object = _obj.gameObject();
   const float duration = Narrow(_spd);

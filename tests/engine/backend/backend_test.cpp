@@ -162,6 +162,34 @@ TEST_F(WindowBackendTest, GameKeysBecomeKeyPressesInOrderWithoutRepeats) {
   EXPECT_TRUE(out.pointer.empty());
 }
 
+// Held, the keys that scroll a list go on; the others press once.
+TEST_F(WindowBackendTest, ListKeysBecomeKeyPressesAndRepeatWhileHeld) {
+  const WindowEvents out =
+      Deliver({KeyDown(SDLK_UP), KeyDown(SDLK_UP, 1), KeyDown(SDLK_DOWN), KeyDown(SDLK_PAGEUP),
+               KeyDown(SDLK_PAGEDOWN, 1), KeyDown(SDLK_HOME), KeyDown(SDLK_END), KeyDown(SDLK_SPACE, 1)});
+  EXPECT_EQ(out.keys,
+            (std::vector<Key>{Key::Up, Key::Up, Key::Down, Key::PageUp, Key::PageDown, Key::Home, Key::End}));
+}
+
+SDL_Event Wheel(float notches, Uint32 direction = SDL_MOUSEWHEEL_NORMAL, Uint32 which = 0) {
+  SDL_Event event{};
+  event.wheel.type = SDL_MOUSEWHEEL;
+  event.wheel.which = which;
+  event.wheel.preciseY = notches;
+  event.wheel.y = static_cast<Sint32>(notches);
+  event.wheel.direction = direction;
+  return event;
+}
+
+TEST_F(WindowBackendTest, WheelTurnsComeInNotchesPositiveAwayFromThePlayer) {
+  SDL_Event sideways = Wheel(0);
+  sideways.wheel.preciseX = 1;
+  const WindowEvents out = Deliver({Wheel(1), Wheel(-2), Wheel(0.25f), Wheel(1, SDL_MOUSEWHEEL_FLIPPED),
+                                    sideways, Wheel(1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID)});
+  EXPECT_EQ(out.wheel, (std::vector<float>{1, -2, 0.25f, -1})) << "sideways and touch's copies are ignored";
+  EXPECT_TRUE(out.pointer.empty());
+}
+
 TEST_F(WindowBackendTest, SavesTheFrameItShowed) {
   fixture.AddImage("whitePixel", {1, 2}, {1, 1}, {1, 0.5f, 0, 1});
   EXPECT_FALSE(backend->headless());

@@ -1,6 +1,6 @@
-// Key presses reach the registered listener in the frame's input step: in
-// order, after the pointer events of the same frame and before the Update
-// hooks, and nobody once the listener is gone.
+// Key presses and wheel turns reach their registered listeners in the frame's
+// input step: in order, after the pointer events of the same frame and before
+// the Update hooks, and nobody once the listener is gone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,14 +21,21 @@ const char* NameOf(Key key) {
     case Key::Escape: return "Escape";
     case Key::Enter: return "Enter";
     case Key::Space: return "Space";
+    case Key::Up: return "Up";
+    case Key::Down: return "Down";
+    case Key::PageUp: return "PageUp";
+    case Key::PageDown: return "PageDown";
+    case Key::Home: return "Home";
+    case Key::End: return "End";
   }
   return "?";
 }
 
-class Listener : public engine::KeyListener {
+class Listener : public engine::KeyListener, public engine::WheelListener {
  public:
   explicit Listener(Journal& journal) : journal_(journal) {}
   void KeyPressed(Key key) override { journal_.push_back(NameOf(key)); }
+  void WheelTurned(float notches) override { journal_.push_back("wheel " + std::to_string(notches)); }
 
  private:
   Journal& journal_;
@@ -66,6 +73,23 @@ TEST_F(KeyRoutingTest, KeysComeInOrderAfterThePointerAndBeforeTheHooks) {
   using Kind = engine::PointerEvent::Kind;
   engine.Step({{Kind::Down, {0, 0}}, {Kind::Up, {0, 0}}}, {Key::Space, Key::Escape, Key::Enter});
   EXPECT_EQ(journal, (Journal{"click", "Space", "Escape", "Enter", "update"}));
+}
+
+TEST_F(KeyRoutingTest, WheelTurnsComeInOrderAfterTheKeysAndBeforeTheHooks) {
+  engine.keys().SetListener(&listener);
+  engine.wheel().SetListener(&listener);
+  using Kind = engine::PointerEvent::Kind;
+  engine.Step({{Kind::Down, {0, 0}}, {Kind::Up, {0, 0}}}, {Key::PageDown, Key::Home}, {1.5f, -2});
+  EXPECT_EQ(journal, (Journal{"click", "PageDown", "Home", "wheel " + std::to_string(1.5f),
+                              "wheel " + std::to_string(-2.0f), "update"}));
+}
+
+TEST_F(KeyRoutingTest, NobodyHearsTheWheelWithoutAListener) {
+  engine.Step({}, {}, {1});
+  engine.wheel().SetListener(&listener);
+  engine.wheel().SetListener(nullptr);
+  engine.Step({}, {}, {-1});
+  EXPECT_EQ(journal, (Journal{"update", "update"}));
 }
 
 TEST_F(KeyRoutingTest, NobodyHearsKeysWithoutAListener) {

@@ -93,6 +93,14 @@ TEST(SpriteReadAheadTest, WithoutARendererDecodesNothing) {
   EXPECT_EQ(SpriteFileReads(), 0);
 }
 
+// Layout headless needs the size only; an SVG is rasterised just to be drawn.
+TEST(SpriteReadAheadTest, SizingWithoutARendererDecodesNothing) {
+  ForgetSpriteSizes();
+  Engine engine{Engine::Options{}};
+  for (const char* name : {"car_5", "road_1", "levelEntry_43"}) EXPECT_GT(SpritePixelSize(engine.resources(), name).x, 0);
+  EXPECT_EQ(SpriteFileReads(), 0);
+}
+
 TEST(SpriteReadAheadTest, RefusesAnUnknownNameWithOrWithoutARenderer) {
   const std::vector<std::string> unknown{"noSuchSprite"};
   Engine headless{Engine::Options{}};

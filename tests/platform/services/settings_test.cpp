@@ -41,6 +41,7 @@ TEST_F(SettingsTest, TheShippedFileSetsEveryValueToTheBuiltInDefaults) {
   changed.rewardedVideoAvailable = !changed.rewardedVideoAvailable;
   changed.rewardedVideoSeconds = 30;
   changed.consentRegion = !changed.consentRegion;
+  changed.askConsentAtLaunch = !changed.askConsentAtLaunch;
   changed.debugActive = !changed.debugActive;
   changed.testGA = !changed.testGA;
   changed.remoteVariablesFile = "tuning.json";
