@@ -93,7 +93,8 @@ void SaveWriteOurs(benchmark::State& state) {
 }
 
 // Temporary file, write, flush, close, rename over the target, flush the folder.
-bool WriteBare(const char* temporary, const char* target, const char* folder, const void* bytes, std::size_t size) {
+bool WriteBare(const char* temporary, const char* target, const char* folder, const void* bytes,
+               std::size_t size) {
   const int file = ::open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (file < 0) return false;
   const bool written = ::write(file, bytes, size) == static_cast<ssize_t>(size) && ::fsync(file) == 0;
@@ -108,7 +109,8 @@ void SaveWriteBaseline(benchmark::State& state) {
   Scratch scratch;
   if (!scratch.ok()) return state.SkipWithError("no temporary folder");
   const auto bytes = EncodeSaveData(FortyAndForty());
-  const std::string folder = scratch.folder().string(), target = folder + "/record.gd", temporary = target + ".tmp";
+  const std::string folder = scratch.folder().string(), target = folder + "/record.gd";
+  const std::string temporary = target + ".tmp";
   for (auto _ : state)
     if (!WriteBare(temporary.c_str(), target.c_str(), folder.c_str(), bytes.data(), bytes.size()))
       return state.SkipWithError("write failed");

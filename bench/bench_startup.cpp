@@ -56,8 +56,8 @@ void StartUpBaseline(benchmark::State& state) {
   ::setenv("SDL_VIDEODRIVER", "dummy", 0);
   for (auto _ : state) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return state.SkipWithError(SDL_GetError());
-    SDL_Window* window = SDL_CreateWindow("Zoomtown", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
-                                          SDL_WINDOW_HIDDEN);
+    SDL_Window* window = SDL_CreateWindow("Zoomtown", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
+                                          kHeight, SDL_WINDOW_HIDDEN);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     if (renderer) {
       SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);

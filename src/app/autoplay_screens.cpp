@@ -47,6 +47,8 @@ const ScreenAnswer kAnswers[] = {
     {"tollsContinue"}, {"retry"},
     {"gdprPlay"},  // pressable once agreed
     {"gdprAgree", std::nullopt, AgreementOff},
+    {"consentPlay"},   // the consent scene's, pressable once agreed
+    {"consentAgree"},  // its play is not pressable until then
     {"tutorialDone"},  // the tutorial's last panel
 };
 

@@ -9,6 +9,7 @@
 #include "game/new_game.h"
 #include "state/gv.h"
 #include "game/settings_switches.h"
+#include "game/scene/consent_screen.h"
 #include "game/scene/game_scene.h"
 #include "persistence/data_manager.h"
 #include "persistence/pd.h"
@@ -61,13 +62,22 @@ void ZoomtownGame::Boot(engine::Engine& engine) {
   if (setup_.videoAvailable) settings.rewardedVideoAvailable = *setup_.videoAvailable;
   ApplySettings(settings);
   if (setup_.level) JumpSavedLevel(*setup_.level);
-  engine.scenes().Register(0, "Loader", BuildLoaderScene);
+  firstSceneTypes_.clear();
+  if (ConsentSceneFirst()) {
+    engine.scenes().Register(0, "Consent", [this](engine::Scene& scene) {
+      BuildConsentScene(scene);
+      firstSceneTypes_ = TypesIn(scene);
+    });
+  } else {
+    engine.scenes().Register(0, "Loader", BuildLoaderScene);
+  }
   engine.scenes().Register(1, "Game", [this](engine::Scene& scene) {
     Core& built = BuildGameScene(scene);
     if (setup_.board) built.carManager->boardOverride = *setup_.board;
     if (setup_.demo) BuildDemoScreen(scene, demoClicks_);
     built.runListener = &runLog_;
     buttonTypes_ = TypesIn(scene);
+    buttonTypes_->insert(firstSceneTypes_.begin(), firstSceneTypes_.end());
   });
   engine.scenes().LoadNow(0);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The game as the runner runs it: the loader scene first, the game scene
-// loaded behind it, the application's hooks handed to the controller.
+// The game as the runner runs it: the loader scene (or the consent pages'
+// own scene) first, the game scene loaded behind it, the application's hooks
+// handed to the controller.
 #include <filesystem>
 #include <optional>
 
@@ -47,6 +48,8 @@ class ZoomtownGame : public Game {
   int demoClicks_ = 0;
   RunLog runLog_;
   std::optional<std::set<std::string>> buttonTypes_;
+  // The consent scene's, when the launch starts with it: its presses count too.
+  std::set<std::string> firstSceneTypes_;
 };
 
 }  // namespace app

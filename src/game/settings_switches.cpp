@@ -14,6 +14,7 @@ void ApplySettings(const platform::Settings& settings) {
   gv::termsAddress = settings.termsAddress;
   gv::consentRegion = settings.consentRegion;
   gv::askConsentAtLaunch = settings.askConsentAtLaunch;
+  gv::consentScene = settings.consentScene;
   platform::remote_variables::UseFile(settings.remoteVariablesFile);
   platform::analytics().SetAvailable(settings.analyticsService);
   platform::advertising().SetAvailable(settings.advertisingService);

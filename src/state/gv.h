@@ -25,6 +25,7 @@ struct GvStartValues {
   std::string termsAddress = platform::Settings{}.termsAddress;
   bool consentRegion = platform::Settings{}.consentRegion;
   bool askConsentAtLaunch = platform::Settings{}.askConsentAtLaunch;  // the consent pages before the game
+  bool consentScene = platform::Settings{}.consentScene;  // those pages as a first scene of their own
   std::int32_t forcedCar = -1;
   std::int32_t levelSelectActive = -1;  // -1 in regular play, else the replayed board id
   std::int32_t rawLevelSelectID = -1;
@@ -55,6 +56,7 @@ class gv {
   static inline std::string& termsAddress = values_.termsAddress;
   static inline bool& consentRegion = values_.consentRegion;
   static inline bool& askConsentAtLaunch = values_.askConsentAtLaunch;
+  static inline bool& consentScene = values_.consentScene;
   static inline std::int32_t& forcedCar = values_.forcedCar;
   static inline std::int32_t& levelSelectActive = values_.levelSelectActive;
   static inline std::int32_t& rawLevelSelectID = values_.rawLevelSelectID;

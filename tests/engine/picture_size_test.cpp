@@ -24,7 +24,8 @@ std::optional<Vec2> DecodedSize(const std::string& path) {
 
 TEST(PictureSizeTest, EveryShippedPictureStatesTheSizeItDecodesTo) {
   int pictures = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(Resources::DefaultRoot() / "sprites")) {
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(Resources::DefaultRoot() / "sprites")) {
     const std::string path = entry.path().string();
     if (entry.path().extension() != ".svg" && entry.path().extension() != ".png") continue;
     ++pictures;
@@ -46,7 +47,8 @@ class SvgHeaderTest : public ::testing::TestWithParam<HeaderCase> {};
 
 TEST_P(SvgHeaderTest, StatesTheDecodedSizeOrNothing) {
   const HeaderCase& c = GetParam();
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / ("zoomtown-" + std::string(c.name) + ".svg");
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("zoomtown-" + std::string(c.name) + ".svg");
   std::ofstream(path) << c.svg << "<rect width=\"4\" height=\"4\" stroke-width=\"3\"/></svg>";
   const std::optional<Vec2> stated = StatedPixelSize(path.string());
   EXPECT_EQ(stated.has_value(), c.stated);
@@ -60,11 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, SvgHeaderTest,
     ::testing::Values(
         HeaderCase{"Whole", R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="20">)", true},
-        HeaderCase{"RoundedUp", R"(<svg xmlns="http://www.w3.org/2000/svg" width="12.5" height="7.2">)", true},
+        HeaderCase{"RoundedUp", R"(<svg xmlns="http://www.w3.org/2000/svg" width="12.5" height="7.2">)",
+                   true},
         HeaderCase{"Pixels", R"(<svg xmlns="http://www.w3.org/2000/svg" width='16px' height='9px'>)", true},
         HeaderCase{"AfterAStrokeWidth",
                    R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-width="5" width="8" height="6">)", true},
-        HeaderCase{"Millimetres", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10mm" height="10mm">)", false},
+        HeaderCase{"Millimetres", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10mm" height="10mm">)",
+                   false},
         HeaderCase{"ViewBoxOnly", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 30">)", false}),
     [](const ::testing::TestParamInfo<HeaderCase>& test) { return std::string(test.param.name); });
 

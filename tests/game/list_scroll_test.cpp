@@ -71,7 +71,7 @@ class ListFixture : public testing_support::RunFixture {
   }
   BaseObj& View() const {
     switch (list_) {
-      case List::Garage: return *core_->GarageScreen->Find("scroller")->GetComponent<BaseObj>();
+      case List::Garage: return *core_->garageObj->scroller->gameObject().GetComponent<BaseObj>();
       case List::Regular: return *core_->levelSelect->Scroller;
       case List::Exclusive: return *core_->levelSelect->ScrollerExclusive;
     }
@@ -102,25 +102,13 @@ const ScrollCase kScrolls[] = {
     {"GarageDownGoesARow", List::Garage, {Key::Down}, {}, From::Opened, 1, 0},
     {"GarageDownDownUp", List::Garage, {Key::Down, Key::Down, Key::Up}, {}, From::Opened, 1, 0},
     {"GaragePageDownGoesAViewLessARow", List::Garage, {Key::PageDown}, {}, From::Opened, 0, 1},
-    {"GaragePageDownTwiceThenPageUp",
-     List::Garage,
-     {Key::PageDown, Key::PageDown, Key::PageUp},
-     {},
-     From::Opened,
-     0,
-     1},
+    {"GaragePgDnPgDnPgUp", List::Garage, {Key::PageDown, Key::PageDown, Key::PageUp}, {}, From::Opened, 0, 1},
     {"GarageUpStopsAtTheTop", List::Garage, {Key::Up}, {}, From::Top, 0, 0},
     {"GaragePageUpStopsAtTheTop", List::Garage, {Key::Down, Key::PageUp}, {}, From::Top, 0, 0},
     {"GarageHome", List::Garage, {Key::Down, Key::Down, Key::Home}, {}, From::Top, 0, 0},
     {"GarageEnd", List::Garage, {Key::End}, {}, From::Bottom, 0, 0},
     {"GarageEndThenUp", List::Garage, {Key::End, Key::Up}, {}, From::Bottom, -1, 0},
-    {"GarageDownStopsAtTheBottom",
-     List::Garage,
-     {Key::End, Key::Down, Key::PageDown},
-     {},
-     From::Bottom,
-     0,
-     0},
+    {"GarageDownStopsAtBottom", List::Garage, {Key::End, Key::Down, Key::PageDown}, {}, From::Bottom, 0, 0},
     {"GarageWheelTowardsThePlayerGoesDown", List::Garage, {}, {-1}, From::Opened, 1, 0},
     {"GarageWheelInFractions", List::Garage, {}, {-0.5f, -2}, From::Opened, 2.5f, 0},
     {"GarageWheelAwayStopsAtTheTop", List::Garage, {}, {1}, From::Top, 0, 0},

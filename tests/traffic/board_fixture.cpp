@@ -1,5 +1,7 @@
 #include "traffic/board_fixture.h"
 
+#include <stdexcept>
+
 #include "traffic/board_file/board_loader.h"
 
 namespace board_fixture {

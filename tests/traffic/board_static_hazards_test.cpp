@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/engine.h"
 #include "engine/particles/particle_system.h"
@@ -97,8 +96,10 @@ TEST_F(StaticHazardBuild, HazardsBecomeBoxesOfTheirPictureSolidOrTriggerThatCras
     const char* name;
     const char* type;
     bool trigger;
+    float share;  // of the picture the box covers: holes take vehicles at their mouth
   };
-  const Case cases[] = {{"hole", "hole", false}, {"manhole", "hole", true}, {"roadblock", "roadblock", false}};
+  const Case cases[] = {{"hole", "hole", false, 0.5f}, {"manhole", "hole", true, 0.5f},
+                        {"roadblock", "roadblock", false, 1}};
   engine::GameObject& board = Build(HazardBoard());
   for (const Case& c : cases) {
     engine::GameObject* node = board.Find(std::string("hazards/") + c.name);
@@ -110,9 +111,9 @@ TEST_F(StaticHazardBuild, HazardsBecomeBoxesOfTheirPictureSolidOrTriggerThatCras
     const auto* box = node->GetComponent<engine::BoxCollider>();
     ASSERT_NE(box, nullptr) << c.name;
     EXPECT_EQ(box->isTrigger, c.trigger) << c.name;
-    // The box is the picture (200 × 24 pixels at 200 a unit), which the object scales to 80 × 40 map pixels.
-    EXPECT_FLOAT_EQ(box->size.x * node->transform().localScale.x, 0.8f) << c.name;
-    EXPECT_FLOAT_EQ(box->size.y * node->transform().localScale.y, 0.4f) << c.name;
+    // The picture (200 × 24 pixels at 200 a unit) is scaled to the object's 80 × 40 map pixels.
+    EXPECT_NEAR(box->size.x * node->transform().localScale.x, 0.8f * c.share, 1e-5f) << c.name;
+    EXPECT_NEAR(box->size.y * node->transform().localScale.y, 0.4f * c.share, 1e-5f) << c.name;
     EXPECT_EQ(node->GetComponent<engine::RigidBody>(), nullptr) << c.name << " stays where the board put it";
   }
   EXPECT_EQ(board.Find("hazards/hole")->transform().position(), (engine::Vec3{0, 0, 0}));

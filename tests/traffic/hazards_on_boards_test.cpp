@@ -3,6 +3,8 @@
 // turn; one turned at its road scores clear of it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "engine/scene/game_object.h"

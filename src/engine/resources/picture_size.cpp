@@ -21,7 +21,8 @@ std::string Head(const std::string& path) {
 }
 
 bool EndsWith(const std::string& path, std::string_view extension) {
-  return path.size() >= extension.size() && path.compare(path.size() - extension.size(), extension.size(), extension) == 0;
+  return path.size() >= extension.size() &&
+         path.compare(path.size() - extension.size(), extension.size(), extension) == 0;
 }
 
 // Width and height are big-endian words in the header chunk, which comes first.

@@ -7,7 +7,7 @@
 namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name, std::uint64_t serial)
-    : scene_(scene), name_(std::move(name)), serial_(serial), transform_(*this) {}
+    : scene_(&scene), name_(std::move(name)), serial_(serial), transform_(*this) {}
 
 GameObject::~GameObject() = default;
 
@@ -32,7 +32,7 @@ bool GameObject::live() const {
 void GameObject::SetActive(bool active) {
   if (active == active_) return;
   active_ = active;
-  ++scene_.liveChanges_;
+  ++scene_->liveChanges_;
 }
 
 bool GameObject::IsChildOf(const GameObject& ancestor) const {
@@ -46,7 +46,7 @@ void GameObject::DetachFromParent() {
     std::erase(parent_->children_, this);
     parent_ = nullptr;
   } else {
-    scene_.RemoveRoot(*this);
+    scene_->RemoveRoot(*this);
   }
 }
 
@@ -57,10 +57,10 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   const Vec2 worldScale = transform_.WorldMatrix().Scale();
   DetachFromParent();
   parent_ = parent;
-  ++scene_.reparentings_;
-  ++scene_.liveChanges_;
+  ++scene_->reparentings_;
+  ++scene_->liveChanges_;
   if (parent) parent->children_.push_back(this);
-  else scene_.AddRoot(*this);
+  else scene_->AddRoot(*this);
   if (!worldPositionStays) return;
   transform_.SetPosition(worldPosition);
   transform_.SetRotation(worldRotation);
@@ -84,7 +84,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& attached = *component;
   attached.gameObject_ = this;
   components_.push_back(std::move(component));
-  scene_.Register(attached);
+  scene_->Register(attached);
   attached.Awake();
 }
 

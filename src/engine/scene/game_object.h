@@ -27,7 +27,7 @@ class GameObject {
   void SetName(std::string name) { name_ = std::move(name); }
   // Creation order, unique within the process.
   std::uint64_t serial() const { return serial_; }
-  Scene& scene() const { return scene_; }
+  Scene& scene() const { return *scene_; }
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
@@ -88,7 +88,7 @@ class GameObject {
   void Attach(std::unique_ptr<Component> component);
   void DetachFromParent();
 
-  Scene& scene_;
+  Scene* scene_;  // changes only when the object is kept across a scene load
   std::string name_;
   std::uint64_t serial_;
   Transform transform_;

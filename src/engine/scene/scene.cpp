@@ -55,6 +55,37 @@ GameObject* Scene::Find(std::string_view path) const {
 
 void Scene::RemoveRoot(GameObject& object) { std::erase(roots_, &object); }
 
+void Scene::Adopt(GameObject& root) {
+  Scene& from = root.scene();
+  if (&from == this || root.parent()) return;
+  from.RemoveRoot(root);
+  roots_.push_back(&root);
+  auto take = [&](auto& self, GameObject& object) -> void {
+    TakeOne(from, object);
+    for (GameObject* child : object.children_) self(self, *child);
+  };
+  take(take, root);
+  ++from.liveChanges_;
+  ++liveChanges_;
+  ++reparentings_;
+  if (!from.walking()) std::erase(from.updateOrder_, nullptr);
+}
+
+void Scene::TakeOne(Scene& from, GameObject& object) {
+  auto owned = std::find_if(from.objects_.begin(), from.objects_.end(),
+                            [&](const auto& o) { return o.get() == &object; });
+  objects_.push_back(std::move(*owned));
+  from.objects_.erase(owned);
+  object.scene_ = this;
+  for (auto& component : object.components_) {
+    auto slot = std::find(from.updateOrder_.begin(), from.updateOrder_.end(), component.get());
+    if (slot == from.updateOrder_.end()) continue;  // needs no frames, or passed by for good
+    *slot = nullptr;
+    updateOrder_.push_back(component.get());
+    component->liveKnown_ = false;  // the old scene's count of changes means nothing here
+  }
+}
+
 void Scene::DestroyNow(GameObject& object) {
   object.destroyed_ = true;
   ++liveChanges_;

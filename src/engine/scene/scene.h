@@ -30,6 +30,9 @@ class Scene {
   // Destroys the object and its children: now, or after the current walk.
   void Destroy(GameObject& object);
   const std::vector<GameObject*>& roots() const { return roots_; }
+  // Takes a root of another scene with everything under it, as it is: started
+  // components stay started. How an object is kept across a scene load.
+  void Adopt(GameObject& root);
   // Root by name, or a path "root/child/...".
   GameObject* Find(std::string_view path) const;
   std::size_t objectCount() const { return objects_.size(); }
@@ -55,6 +58,8 @@ class Scene {
   void AddRoot(GameObject& object) { roots_.push_back(&object); }
   void RemoveRoot(GameObject& object);
   void DestroyNow(GameObject& object);
+  // Moves one object's ownership and frame slots here; its children stay to the caller.
+  void TakeOne(Scene& from, GameObject& object);
   void FlushDestroyed();
   bool Live(Component& component);
 

@@ -1,8 +1,10 @@
 #include "engine/scene/scene_loader.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/engine.h"
+#include "engine/scene/game_object.h"
 
 namespace engine {
 
@@ -21,7 +23,25 @@ std::shared_ptr<SceneLoad> SceneLoader::LoadAsync(int buildIndex) {
 
 void SceneLoader::LoadNow(int buildIndex) {
   const Entry& entry = scenes_.at(buildIndex);
-  entry.builder(engine_.ReplaceScene(entry.name));
+  auto next = std::make_unique<Scene>(engine_, entry.name);
+  CarryKept(*next);
+  engine_.Stage(std::move(next));
+  entry.builder(engine_.scene());
+}
+
+void SceneLoader::KeepAcrossLoads(GameObject& root) {
+  if (root.parent()) throw std::invalid_argument("only a root object is kept across loads: " + root.name());
+  kept_.emplace_back(&root, root.serial());
+}
+
+void SceneLoader::CarryKept(Scene& next) {
+  Scene& current = engine_.scene();
+  std::erase_if(kept_, [&](const auto& keep) {
+    const auto& roots = current.roots();
+    const bool onStage = std::find(roots.begin(), roots.end(), keep.first) != roots.end();
+    return !onStage || keep.first->serial() != keep.second || keep.first->destroyed();
+  });
+  for (const auto& keep : kept_) next.Adopt(*keep.first);
 }
 
 void SceneLoader::Advance() {
@@ -39,6 +59,7 @@ void SceneLoader::Advance() {
     return;
   }
   if (!pending_->allowSceneActivation) return;
+  CarryKept(*wings_);
   engine_.Stage(std::move(wings_));
   pending_->progress = 1;
   pending_->isDone = true;

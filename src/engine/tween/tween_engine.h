@@ -130,7 +130,9 @@ class TweenEngine {
   const Motion* Find(Tween tween) const;
   bool Alive(std::uint32_t slot) const;
   enum class Outcome { Running, Completed, Ended };
-  std::uint32_t SlotOf(const Motion& motion) const { return static_cast<std::uint32_t>(&motion - motions_.data()); }
+  std::uint32_t SlotOf(const Motion& motion) const {
+    return static_cast<std::uint32_t>(&motion - motions_.data());
+  }
   // Eases and writes a tween whose progress has moved.
   Outcome Apply(Motion& motion);
   // Runs the update action and tells how the step left the tween.

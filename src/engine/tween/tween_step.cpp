@@ -75,10 +75,14 @@ void TweenEngine::Step(double deltaTime) {
   ++busy_;
   // Tweens started by this step's callbacks sit past `count`; they begin next step.
   const std::size_t count = active_.size();
+  // Neither list moves during a step (the pool is not resized, the active list
+  // has room for every start), so their places are kept out of the loop.
+  const std::uint32_t* const active = active_.data();
+  Motion* const motions = motions_.data();
   bool ended = false;
   for (std::size_t i = 0; i < count; ++i) {
-    const std::uint32_t slot = active_[i];
-    Motion& m = motions_[slot];
+    const std::uint32_t slot = active[i];
+    Motion& m = motions[slot];
     Outcome outcome = Outcome::Ended;
     if (m.state == State::Running) {
       m.progress += dt * m.rate;

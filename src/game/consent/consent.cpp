@@ -34,10 +34,11 @@ void Show(engine::GameObject* object, bool shown) { object->SetActive(shown); }
 
 }  // namespace
 
-// The engine keeps nothing of a scene across a load: the choices made here
-// reach the game through the save record, not through this object.
+// The choices reach the game scene on their own object, kept across the load;
+// the game's start-up stores them.
 void Consent::Start() {
   ButtonController::registered = this;
+  engine().scenes().KeepAcrossLoads(*persistantData);
   data = persistantData->GetComponent<PersistentData>();
   toggleControllerAge = toggleAge->GetComponent<ToggleController>();
   toggleControllerPersonalisedAds = togglePersonalisedAds->GetComponent<ToggleControllerPersonalisedAds>();
@@ -116,6 +117,11 @@ void Consent::ClickOnSettings() {
 }
 
 void Consent::ClickOnSave() { Show(thirdWindow, false); }
+
+// The game scene's first frame may take a press before its controller registers.
+void Consent::OnDestroy() {
+  if (ButtonController::registered == this) ButtonController::registered = nullptr;
+}
 
 void Consent::ButtonClick(const std::string& _type, BaseButton&) {
   if (_type == "consentAgree") return toggleControllerAge->Switching();

@@ -37,6 +37,7 @@ class Consent : public engine::Component, public ButtonController {
   PersistentData* data = nullptr;
 
   void Start() override;
+  void OnDestroy() override;
   void ClickedPlayFirstWindow();
   void ClickedPlayThirdWindow();
   void ClickIUnderstand();

@@ -1,9 +1,9 @@
 #include "game/consent/gdpr_manager.h"
 
 #include "engine/scene/game_object.h"
+#include "game/consent/consent_record.h"
 #include "game/consent/persistent_data.h"
 #include "persistence/pd.h"
-#include "platform/services/advertising.h"
 #include "platform/services/analytics.h"
 #include "platform/services/browser.h"
 #include "services/ga.h"
@@ -85,13 +85,7 @@ void GDPRManager::UpdatePersonalizedTxt(bool _state) {
 }
 
 // The file is written by the start-up that follows, or in options mode by the next save.
-void GDPRManager::UpdateSaveDataSettings() {
-  SaveData& record = pd::saveData();
-  record.hasAcceptedGDPR = 1;
-  record.analyticsOn = persistantData->analyticsOn ? 1 : 0;
-  platform::advertising().SetConsent(persistantData->personalisedAds);
-  record.personalisedAds = persistantData->personalisedAds ? 1 : 0;
-}
+void GDPRManager::UpdateSaveDataSettings() { StoreConsentChoices(*persistantData, pd::saveData()); }
 
 void GDPRManager::Accept() {
   UpdateSaveDataSettings();

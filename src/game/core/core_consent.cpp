@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/scene/game_object.h"
+#include "game/consent/consent_record.h"
 #include "game/consent/gdpr_manager.h"
 #include "game/consent/persistent_data.h"
 #include "game/consent/toggle_controller.h"
@@ -46,16 +47,9 @@ constexpr auto kConsentRows = [] {
 
 const std::span<const Core::Command> Core::kConsentCommands = kConsentRows;
 
-// A player who accepted before sees the choices stored; the pages keep them
-// from then on.
+// The pages keep the stored choices from then on.
 void Core::OpenConsentOptions() {
-  if (saveData.hasAcceptedGDPR == 1) {
-    PersistentData& data = *gdprManager->persistantData;
-    data.hasAccepted = true;
-    data.consentOn = true;
-    data.analyticsOn = saveData.analyticsOn == 1;
-    data.personalisedAds = saveData.personalisedAds == 1;
-  }
+  ShowStoredChoices(saveData, *gdprManager->persistantData);
   gdprManager->BeginOptions();
 }
 

@@ -7,7 +7,10 @@
 #include "game/results/complete_popup.h"
 #include "game/results/game_over.h"
 #include "game/results/level_one_complete.h"
+#include "game/consent/consent_record.h"
 #include "game/consent/gdpr_manager.h"
+#include "game/consent/persistent_data.h"
+#include "game/scene/consent_screen.h"
 #include "game/scene/continue_screen.h"
 #include "game/scene/game_over_screen.h"
 #include "game/scene/overlay_screen.h"
@@ -96,6 +99,9 @@ void Core::LoadCheckGDPr() {
     platform::analytics().Initialize();
     platform::analytics().DesignEvent("TestGA:Start");
   }
+  // The pages of a first scene of their own leave the player's answer here.
+  if (const PersistentData* kept = KeptConsentChoices(engine().scene()); kept && kept->hasAccepted)
+    StoreConsentChoices(*kept, saveData);
   if (saveData.personalisedAds == 0) platform::advertising().SetConsent(false);
   // A publisher's build may ask first; the pages' play goes on with LoadComplete.
   if (gv::askConsentAtLaunch && gv::consentRegion && saveData.hasAcceptedGDPR == 0) {

@@ -75,5 +75,7 @@ Toggle& ConsentToggle(engine::GameObject& page, const ToggleValues& values, engi
   BaseButton& button = ToggleButton(page, values);
   Toggle& toggle = button.gameObject().AddComponent<Toggle>();
   FillToggle(toggle, button, values, data);
+  // Now, not at its first frame: a page opened later refreshes it at once.
+  toggle.TakeParts();
   return toggle;
 }

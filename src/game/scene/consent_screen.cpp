@@ -6,6 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/consent/consent.h"
+#include "game/consent/consent_record.h"
 #include "game/consent/persistent_data.h"
 #include "game/consent/toggle_controller.h"
 #include "game/consent/toggle_controller_analytics.h"
@@ -15,7 +16,9 @@
 #include "game/scene/screen_parts.h"
 #include "game/scene/screen_text.h"
 #include "localization/localizer.h"
+#include "persistence/data_manager.h"
 #include "persistence/pd.h"
+#include "progression/cars.h"
 #include "state/gv.h"
 #include "ui/display/txt.h"
 
@@ -55,6 +58,26 @@ void Bind(Txt& text, const char* key) { Localizer::str(*text.txt, key); }
 
 }  // namespace
 
+namespace {
+
+// What an earlier launch stored; the game's start-up reads it again for itself.
+SaveData EarlierRecord() {
+  SaveData record;
+  pd::Bind(&record);
+  DataManager::Load(Cars::SaveRecordDomain());
+  pd::Bind(nullptr);
+  return record;
+}
+
+}  // namespace
+
+bool ConsentSceneFirst() { return gv::askConsentAtLaunch && gv::consentScene && gv::consentRegion; }
+
+PersistentData* KeptConsentChoices(const engine::Scene& scene) {
+  engine::GameObject* kept = scene.Find(kData);
+  return kept ? kept->GetComponent<PersistentData>() : nullptr;
+}
+
 Consent& BuildConsentScene(engine::Scene& scene) {
   // Before the game there is no record of a chosen language: the system's.
   const std::string language = Localizer::DecideLanguage();
@@ -62,11 +85,13 @@ Consent& BuildConsentScene(engine::Scene& scene) {
   scene.CreateObject(std::string(game_scene::kMainCamera)).AddComponent<engine::Camera>();
   engine::GameObject& canvas = ScreenCanvas(scene, std::string(kCanvas).c_str(), kConsent.sortingOrder);
   Cover(canvas, kConsent.background);
-  engine::GameObject& dataObject = scene.CreateObject(std::string(kData), &canvas);
+  // A root of its own: the game scene keeps it, not the pages.
+  engine::GameObject& dataObject = scene.CreateObject(std::string(kData));
   PersistentData& data = dataObject.AddComponent<PersistentData>();
   data.analyticsOn = kConsentLayout.analyticsOn;
   data.personalisedAds = kConsentLayout.personalisedAds;
   data.consentOn = kConsent.agree.isOn;
+  ShowStoredChoices(EarlierRecord(), data);
   Consent& consent = canvas.AddComponent<Consent>();
   consent.persistantData = &dataObject;
   consent.privacyAddress = gv::privacyPolicyAddress;

@@ -74,6 +74,7 @@ constexpr Field kFields[] = {
     {"rewardedVideoSeconds", RewardedVideoSeconds},
     {"consentRegion", Switch<&Settings::consentRegion>},
     {"askConsentAtLaunch", Switch<&Settings::askConsentAtLaunch>},
+    {"consentScene", Switch<&Settings::consentScene>},
     {"debugActive", Switch<&Settings::debugActive>},
     {"testGA", Switch<&Settings::testGA>},
     {"remoteVariablesFile", RemoteVariablesFile},

@@ -30,6 +30,9 @@ struct Settings {
   // A publisher's build: the consent pages before the game, in a consent
   // region, until the player accepted.
   bool askConsentAtLaunch = false;
+  // With askConsentAtLaunch: the pages as a first scene of their own, which
+  // loads the game once the player accepts, instead of over the game scene.
+  bool consentScene = false;
   bool debugActive = false;
   bool testGA = false;
   // Relative to the folder of the file that names it.

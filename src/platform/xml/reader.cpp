@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/render/utf8.h"
 #include "platform/xml/input_guard.h"
 #include "platform/xml/markup.h"
 
@@ -22,9 +23,17 @@ std::string_view View(const xmlChar* text) {
 
 bool IsXmlBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// libxml2's messages end in a newline and sometimes span two lines.
+// libxml2's messages end in a newline and sometimes span two lines. Some
+// quote the input cut at a byte count, maybe inside a character: its bytes are
+// left out, so the reason is text wherever it is shown or written.
 std::string OneLine(const char* message) {
-  std::string line = message ? message : "unknown parser error";
+  const std::string_view text = message ? message : "unknown parser error";
+  std::string line;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t begin = at;
+    const bool cut = engine::NextCodePoint(text, at) == engine::kReplacementCharacter && at - begin == 1;
+    if (!cut) line += text.substr(begin, at - begin);
+  }
   for (char& c : line)
     if (c == '\n') c = ' ';
   while (!line.empty() && line.back() == ' ') line.pop_back();

@@ -60,12 +60,14 @@ void AddHazard(engine::GameObject& node, const TiledObject& object, const TiledT
   if (const TiledProperty* type = schema::Get(p, "CrashType")) AddCrashStatic(node, type->text);
 }
 
-// No body: the box stays where the board put it.
+// No body: the box stays where the board put it. A hole takes vehicles at its
+// mouth, so they sink over the pit rather than at its rim.
 void AddStaticHazard(engine::GameObject& node, const TiledObject& object, const TiledTile& tile) {
+  const std::string type = schema::TextOr(object.properties, "CrashType", "");
   auto& box = node.AddComponent<engine::BoxCollider>();
-  box.size = PictureSize(tile);
+  box.size = PictureSize(tile) * (type == CrashStatic::kHole ? kHoleMouth : 1.0f);
   box.isTrigger = schema::FlagOr(object.properties, "isTrigger", false);
-  AddCrashStatic(node, schema::TextOr(object.properties, "CrashType", ""));
+  AddCrashStatic(node, type);
 }
 
 }  // namespace board_hazards

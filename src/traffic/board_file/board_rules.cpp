@@ -223,8 +223,10 @@ class Checker {
   // area; a trigger takes them anywhere.
   void CheckStaticHazard(const TiledObject& hazard, const TiledLayer& layer, const std::string& where) {
     CheckSchema(where, hazard.properties, schema::StaticHazardProperties(), "a CrashStatic");
-    if (!hazard.gid || hazard.width <= 0 || hazard.height <= 0)
-      return Fail(where, "a CrashStatic must be a tile object (a sprite) with a size");
+    if (!hazard.gid || hazard.width <= 0 || hazard.height <= 0) {
+      Fail(where, "a CrashStatic must be a tile object (a sprite) with a size");
+      return;
+    }
     if (schema::TextOr(hazard.properties, "CrashType", "").empty())
       Fail(where, "CrashType must be set: \"hole\", or the name of a solid obstacle");
     if (schema::FlagOr(hazard.properties, "isTrigger", false)) return;

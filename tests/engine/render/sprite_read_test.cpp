@@ -97,7 +97,8 @@ TEST(SpriteReadAheadTest, WithoutARendererDecodesNothing) {
 TEST(SpriteReadAheadTest, SizingWithoutARendererDecodesNothing) {
   ForgetSpriteSizes();
   Engine engine{Engine::Options{}};
-  for (const char* name : {"car_5", "road_1", "levelEntry_43"}) EXPECT_GT(SpritePixelSize(engine.resources(), name).x, 0);
+  for (const char* name : {"car_5", "road_1", "levelEntry_43"})
+    EXPECT_GT(SpritePixelSize(engine.resources(), name).x, 0) << name;
   EXPECT_EQ(SpriteFileReads(), 0);
 }
 

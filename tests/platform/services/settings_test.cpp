@@ -42,6 +42,7 @@ TEST_F(SettingsTest, TheShippedFileSetsEveryValueToTheBuiltInDefaults) {
   changed.rewardedVideoSeconds = 30;
   changed.consentRegion = !changed.consentRegion;
   changed.askConsentAtLaunch = !changed.askConsentAtLaunch;
+  changed.consentScene = !changed.consentScene;
   changed.debugActive = !changed.debugActive;
   changed.testGA = !changed.testGA;
   changed.remoteVariablesFile = "tuning.json";
