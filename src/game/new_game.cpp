@@ -1,6 +1,7 @@
 #include "game/new_game.h"
 
 #include "engine/caches.h"
+#include "game/consent/toggle_controller.h"
 #include "game/dvr.h"
 #include "localization/localizer.h"
 #include "persistence/pd.h"
@@ -24,4 +25,5 @@ void ResetForNewGame() {
   Localizer::Reset();
   engine::ResetCaches();
   Cars::ForgetTypes();
+  ToggleController::t = 0;
 }

@@ -10,6 +10,7 @@
 #include "engine/resources/sprite_shape.h"
 #include "engine/resources/sprite_size.h"
 #include "game/core/core.h"
+#include "game/consent/toggle_controller.h"
 #include "game/dvr.h"
 #include "game/new_game.h"
 #include "localization/localizer.h"
@@ -107,6 +108,8 @@ const Leftover kLeftovers[] = {
        const auto& shape = engine::CachedSpritePhysicsShape(engine.resources(), kChangedSprite);
        return shape.size() != 1 || shape.front().size() != 3;
      }},
+    {"AnAgreementToggleHalfwayThroughItsSlide", [](const FirstGame&) { ToggleController::t = 0.5f; },
+     [](engine::Engine&, const FirstGame&) { return ToggleController::t != 0; }},
     {"TheCatalogueOfAnotherFile",
      [](const FirstGame& first) {
        ASSERT_EQ(Cars::GetPrice(5), 10);
