@@ -2,8 +2,8 @@
 // an empty data folder until the game scene has run a frame, beside a bare
 // SDL window with a software renderer presenting its first frame on the
 // video driver SDL_VIDEODRIVER names (dummy unless set). Both pay their whole
-// set-up on every iteration: the game's picture sizes are forgotten, SDL's
-// video is started and shut down.
+// set-up on every iteration (the game's picture sizes are forgotten, SDL's
+// video is started anew); tearing down is left off the clock.
 #include <stdlib.h>
 
 #include <SDL.h>
@@ -29,25 +29,30 @@ std::filesystem::path EmptyFolder() {
   return ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
 }
 
+// One game start-up; it is torn down once the clock is stopped.
+struct Started {
+  engine::Engine engine{{.seed = 1}};
+  std::unique_ptr<engine::Backend> backend = engine::MakeHeadlessBackend(engine.resources());
+  app::ZoomtownGame game;
+  explicit Started(const std::filesystem::path& data) : game(data) {}
+};
+
 void StartUpOurs(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     const std::filesystem::path data = EmptyFolder();
-    state.ResumeTiming();
     if (data.empty()) return state.SkipWithError("no temporary folder");
+    state.ResumeTiming();
     engine::ResetCaches();
-    {
-      engine::Engine engine({.seed = 1});
-      const std::unique_ptr<engine::Backend> backend = engine::MakeHeadlessBackend(engine.resources());
-      app::ZoomtownGame game(data);
-      game.Boot(engine);
-      int frames = 0;
-      while (engine.scene().name() != "Game" && ++frames < kMostFrames) engine.Step({});
-      engine.Step({});  // the game scene's first frame
-      if (frames == kMostFrames) state.SkipWithError("the game scene never started");
-    }
+    auto started = std::make_unique<Started>(data);
+    started->game.Boot(started->engine);
+    int frames = 0;
+    while (started->engine.scene().name() != "Game" && ++frames < kMostFrames) started->engine.Step({});
+    started->engine.Step({});  // the game scene's first frame
     state.PauseTiming();
+    started.reset();
     std::filesystem::remove_all(data);
+    if (frames == kMostFrames) return state.SkipWithError("the game scene never started");
     state.ResumeTiming();
   }
 }
@@ -63,11 +68,13 @@ void StartUpBaseline(benchmark::State& state) {
       SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
       SDL_RenderClear(renderer);
       SDL_RenderPresent(renderer);
-      SDL_DestroyRenderer(renderer);
     }
+    state.PauseTiming();
+    if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (!renderer) return state.SkipWithError("no window or renderer");
+    state.ResumeTiming();
   }
 }
 

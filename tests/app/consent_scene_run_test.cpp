@@ -25,7 +25,8 @@ std::vector<std::string> EveryButton() {
                            "consentPrivacy", "consentAds", "consentAnalytics", "consentPlay3", "consentFix",
                            "consentPlay3", "consentUnderstand", "consentAgree"})
     args.insert(args.end(), {"--press", std::string("10:") + type});
-  args.insert(args.end(), {"--press", "120:consentPlay", "--press", "120:consentSettings", "--frames", "300"});
+  args.insert(args.end(),
+              {"--press", "120:consentPlay", "--press", "120:consentSettings", "--frames", "300"});
   return args;
 }
 

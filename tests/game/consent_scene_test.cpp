@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/engine.h"
@@ -108,8 +109,8 @@ class ConsentScenePages : public ConsentSceneTest, public ::testing::WithParamIn
     Steps(1);
   }
   engine::GameObject* Window(int page) {
-    engine::GameObject* const windows[] = {consent().firstWindow, consent().secondWindow, consent().thirdWindow,
-                                           consent().fourthWindow};
+    engine::GameObject* const windows[] = {consent().firstWindow, consent().secondWindow,
+                                           consent().thirdWindow, consent().fourthWindow};
     return windows[page];
   }
   void Open(int page) {
@@ -157,6 +158,12 @@ TEST_F(ConsentSceneStart, TheFirstPageShowsAtStartAndTheSettingsBringBackTheOpti
   EXPECT_EQ(PageShown(), kNoPage);
 }
 
+TEST_F(ConsentSceneStart, EveryNameLookedUpIsThere) {
+  const engine::GameObject& canvas = *engine_->scene().Find(consent_screen::kCanvas);
+  for (const std::string_view name : consent_screen::kLookedUp)
+    EXPECT_TRUE(engine_->scene().Find(name) || canvas.Find(name)) << name;
+}
+
 TEST_F(ConsentSceneStart, TheChoicesSurviveTheLoadOfTheGameScene) {
   consent().data->consentOn = true;
   consent().data->personalisedAds = false;
@@ -180,7 +187,8 @@ struct AcceptCase {
 
 const AcceptCase kAccepts[] = {
     {"PlayOnPage1", {"consentPlay"}, 1, 1},
-    {"PlayOnPage3WithoutTailoredAds", {"consentMoreInfo", "consentMoreInfo2", "consentAds", "consentPlay3"}, 1, 0},
+    {"PlayOnPage3WithoutTailoredAds",
+     {"consentMoreInfo", "consentMoreInfo2", "consentAds", "consentPlay3"}, 1, 0},
     {"UnderstandOnPage4", {"consentMoreInfo", "consentMoreInfo2", "consentAnalytics", "consentPlay3",
                            "consentUnderstand"}, 0, 1},
 };
