@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)ReadPlayOrder(text, Engine().resources().root() / "boards", orderProblems);
 
   const BoardCheck check = fuzz::CheckBoard(text, Engine().resources(), size % 2 == 1);
-  fuzz::Require(check.map.has_value() == check.problems.empty(), "a board is kept exactly when it breaks no rule");
+  fuzz::Require(check.map.has_value() == check.problems.empty(),
+                "a board is kept exactly when it breaks no rule");
   if (!check.map) return 0;
   engine::Scene scene(Engine(), "fuzz");
   board_builder::BuildBoard(*check.map, scene, nullptr);

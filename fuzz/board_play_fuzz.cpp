@@ -26,9 +26,10 @@ namespace {
 constexpr int kFramesOfPlay = 300;  // 5 s at 60 frames a second
 
 void RegisterBoard(engine::Engine& engine, const TiledMap& map, const std::string& name) {
-  engine.resources().RegisterTemplate(name, [map](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
-    return board_builder::BuildBoard(map, scene, parent);
-  });
+  engine.resources().RegisterTemplate(
+      name, [map](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
+        return board_builder::BuildBoard(map, scene, parent);
+      });
 }
 
 // The game on a player's second launch, the fuzzed board in place of the level's.

@@ -46,7 +46,8 @@ inline const std::filesystem::path& Scratch() {
 }
 
 // A file in the scratch folder holding the input; its path.
-inline std::filesystem::path WriteScratch(const std::string& name, const std::uint8_t* data, std::size_t size) {
+inline std::filesystem::path WriteScratch(const std::string& name, const std::uint8_t* data,
+                                          std::size_t size) {
   const std::filesystem::path path = Scratch() / name;
   testing_support::WriteBytes(path, testing_support::Bytes(data, data + size));
   return path;

@@ -21,7 +21,8 @@ void CheckGraph(std::span<const std::uint8_t> bytes) {
   if (!graph) return;
   const std::vector<std::uint8_t> written = platform::nrbf::Write(*graph);
   const auto again = platform::nrbf::Read(written);
-  fuzz::Require(again.ok() && platform::nrbf::Write(*again) == written, "a graph read back writes back the same");
+  fuzz::Require(again.ok() && platform::nrbf::Write(*again) == written,
+                "a graph read back writes back the same");
 }
 
 void CheckMending(SaveData record, const RecordDomain& domain) {

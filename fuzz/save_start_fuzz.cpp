@@ -76,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Core* core = testing_support::StepUntilTheGameStarts(*engine);
   fuzz::Require(core != nullptr, "the game starts");
   SaveData running = core->saveData;
-  fuzz::Require(MendRecord(running, Cars::SaveRecordDomain()).empty(), "the game starts on a record in its domain");
+  fuzz::Require(MendRecord(running, Cars::SaveRecordDomain()).empty(),
+                "the game starts on a record in its domain");
   for (int frame = 0; frame < kFramesOfPlay; ++frame) engine->Step({});
   game.OnQuit();
   engine.reset();

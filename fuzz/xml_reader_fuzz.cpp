@@ -17,7 +17,8 @@ std::optional<std::string> ReadAll(std::string_view text) {
   try {
     platform::xml::Reader reader(text, "fuzz.xml");
     while (reader.Read()) {
-      fuzz::Require(reader.NodeMarkupBegin() <= reader.NodeMarkupEnd(), "a node's markup begins before its end");
+      fuzz::Require(reader.NodeMarkupBegin() <= reader.NodeMarkupEnd(),
+                    "a node's markup begins before its end");
       fuzz::Touch(reader.Name());
       fuzz::Touch(reader.Value());
       while (reader.MoveToNextAttribute()) {
