@@ -146,11 +146,8 @@ TEST_P(RunCommand, ReachesItsEffect) {
   SaveData record = testing_support::ReturningPlayer(c.level, 2);
   Core& core = Launch(record);
   c.arrange(core);
-  engine::GameObject& pressed = engine_->scene().CreateObject("pressed");
-  BaseButton& button = pressed.AddComponent<BaseButton>();
-  button.myType = c.type;
   engine::log::Capture log;
-  core.ButtonClick(c.type, button);
+  PressCommand(core, c.type);
   EXPECT_TRUE(c.reached(core));
   EXPECT_EQ(log.Count("haptic: selection"), c.haptic ? 1 : 0);
 }

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/engine.h"
 #include "engine/scene/game_object.h"
 #include "game/core/core.h"
 #include "persistence/pd.h"
+#include "ui/display/base_button.h"
 #include "platform/services/analytics.h"
 #include "support/game_launch.h"
 #include "support/temp_folder.h"
@@ -56,6 +58,13 @@ class RunFixture : public ::testing::Test {
     core_ = StepUntilTheGameStarts(*engine_);
     EXPECT_NE(core_, nullptr) << "the game scene never started";
     return *core_;
+  }
+
+  // What a button of that type reports when pressed, from a button of no screen.
+  void PressCommand(Core& core, std::string_view type) {
+    BaseButton& button = engine_->scene().CreateObject("pressed").AddComponent<BaseButton>();
+    button.myType = std::string(type);
+    core.ButtonClick(button.myType, button);
   }
 
   // Steps the game clock on by `seconds`, to the frame.

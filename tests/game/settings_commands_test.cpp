@@ -135,11 +135,8 @@ TEST_P(SettingsCommand, ReachesItsEffect) {
   const CommandCase& c = GetParam();
   Core& core = Launch(testing_support::ReturningPlayer(3));
   c.arrange(core);
-  engine::GameObject& pressed = engine_->scene().CreateObject("pressed");
-  BaseButton& button = pressed.AddComponent<BaseButton>();
-  button.myType = c.type;
   engine::log::Capture log;
-  core.ButtonClick(c.type, button);
+  PressCommand(core, c.type);
   EXPECT_TRUE(c.reached(core));
   EXPECT_EQ(log.Count("haptic: selection"), c.haptics);
 }
@@ -161,8 +158,7 @@ class SavedSettingsSwitch : public testing_support::RunFixture,
 
 TEST_P(SavedSettingsSwitch, IsWrittenToTheSaveFile) {
   Core& core = Launch(testing_support::ReturningPlayer(3));
-  BaseButton& button = engine_->scene().CreateObject("pressed").AddComponent<BaseButton>();
-  core.ButtonClick(GetParam().type, button);
+  PressCommand(core, GetParam().type);
   SaveData reread;
   pd::Bind(&reread);
   static_cast<void>(DataManager::Load(Cars::SaveRecordDomain()));
@@ -188,9 +184,8 @@ TEST_P(SettingsPage, WithoutABrowserIsOneLogLine) {
   Core& core = Launch(testing_support::ReturningPlayer(3));
   const testing_support::TempFolder empty;
   const testing_support::ScopedVariable path("PATH", empty.path().c_str());
-  BaseButton& button = engine_->scene().CreateObject("pressed").AddComponent<BaseButton>();
   engine::log::Capture log;
-  core.ButtonClick(GetParam().type, button);
+  PressCommand(core, GetParam().type);
   int warnings = 0;
   for (const auto& line : log.lines()) warnings += line.level >= engine::log::Level::Warning;
   EXPECT_EQ(warnings, 1);
@@ -203,19 +198,13 @@ INSTANTIATE_TEST_SUITE_P(Pages, SettingsPage,
                                            PageCase{"terms", &gv::termsAddress}),
                          [](const auto& test) { return std::string(test.param.type); });
 
-class SettingsScreenFlow : public testing_support::RunFixture {
- protected:
-  void Click(Core& core, const char* type) {
-    BaseButton& button = engine_->scene().CreateObject("pressed").AddComponent<BaseButton>();
-    core.ButtonClick(type, button);
-  }
-};
+using SettingsScreenFlow = testing_support::RunFixture;
 
 TEST_F(SettingsScreenFlow, TheTenthDebugViewShowsTheReadOutAndTheNinthDoesNot) {
   Core& core = Launch(testing_support::ReturningPlayer(3));
   const engine::GameObject& readOut = core.settingsScreen->debugTxt->gameObject();
   for (int press = 1; press <= 11; ++press) {
-    Click(core, "debugView");
+    PressCommand(core, "debugView");
     EXPECT_EQ(readOut.activeSelf(), press >= 10) << "press " << press;
   }
   EXPECT_EQ(core.settingsScreen->debugTxt->text, "1:0:0");
@@ -225,11 +214,11 @@ TEST_F(SettingsScreenFlow, OpenSettingsHoldsTheTweensDelayedCallsUntilClosed) {
   Core& core = Launch(testing_support::ReturningPlayer(3));
   bool called = false;
   engine_->tweens().DelayedCall(0.1f, [&called] { called = true; });
-  Click(core, "openSettings");
+  PressCommand(core, "openSettings");
   Seconds(0);
   for (int frame = 0; frame < 60; ++frame) engine_->Step({});
   EXPECT_FALSE(called);
-  Click(core, "closeSettings");
+  PressCommand(core, "closeSettings");
   Seconds(0.2);
   EXPECT_TRUE(called);
 }
