@@ -1,12 +1,14 @@
 // One headless frame of a busy board (25 vehicles driving and scoring, the
 // send chain running, a train crossing, cash texts floating, exhaust and
 // scoring bursts playing) beside a bare Box2D world of the same bodies,
-// rebuilt from the board and stepped alike; and the frames per second of an
-// autoplay run.
+// rebuilt from the board and stepped alike; the frames per second of an
+// autoplay run; and a bot's frame on the train board beside 25 bare
+// lane-driven boxes.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,10 +37,13 @@
 #include "traffic/car_spawn.h"
 #include "traffic/train_spawn.h"
 
+#include "lane_boxes.h"
+
 namespace {
 
 constexpr int kBusyBoardID = 901;
 constexpr int kAutoplayBoardID = 10;  // a plain crossing of the committed set
+constexpr int kTrainBoardID = 36;  // the first committed board with a train crossing
 constexpr int kAutoplayLevel = 0;
 constexpr int kLanes = 5;
 constexpr int kPool = CarManager::kPoolSize;
@@ -252,18 +257,38 @@ void BusyBoardFrameBaseline(benchmark::State& state) {
 }
 BENCHMARK(BusyBoardFrameBaseline)->Name("BusyBoardFrame/baseline")->Iterations(kTimedFrames);
 
-// Frames of a bot's run on a committed board, as --headless --autoplay runs them.
-void AutoplayFrames(benchmark::State& state) {
-  HeadlessGame game(kAutoplayBoardID, kAutoplayLevel);
+// Frames of a bot's run, as --headless --autoplay runs them at top speed.
+// Each frame's game update is also timed alone, as the run report times it:
+// the benchmarks on manual time count only that.
+void BotFrames(benchmark::State& state, int board) {
+  HeadlessGame game(board, kAutoplayLevel);
   app::Autoplay bot;
   for (auto _ : state) {
     std::vector<engine::PointerEvent> taps;
     bot.Decide(game.engine().scene(), taps);
+    const auto start = std::chrono::steady_clock::now();
     game.engine().Step(taps);
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   state.SetItemsProcessed(state.iterations());
+  state.counters["crossings"] = gv::core->carManager->stats.crossings;
   state.counters["crashes"] = gv::core->carManager->stats.crashes;
 }
-BENCHMARK(AutoplayFrames)->Name("AutoplayRun/frames")->Iterations(7200);
+
+void AutoplayFrames(benchmark::State& state) { BotFrames(state, kAutoplayBoardID); }
+BENCHMARK(AutoplayFrames)->Name("AutoplayRun/frames")->Iterations(kTimedFrames);
+
+void AutoplayFrameOurs(benchmark::State& state) { BotFrames(state, kTrainBoardID); }
+BENCHMARK(AutoplayFrameOurs)->Name("AutoplayFrame/ours")->Iterations(kTimedFrames)->UseManualTime();
+
+void AutoplayFrameBaseline(benchmark::State& state) {
+  lane_boxes::World world;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    world.Step();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+BENCHMARK(AutoplayFrameBaseline)->Name("AutoplayFrame/baseline")->Iterations(kTimedFrames)->UseManualTime();
 
 }  // namespace

@@ -25,6 +25,8 @@ constexpr const char* kHelp =
     "                        one before (repeatable). Exit status 3 when one never found its\n"
     "                        button, 2 when no button or command has the type\n"
     "  --screenshot FILE.png save the last frame as a picture\n"
+    "  --audio-out FILE.wav  mix the run's sound into a WAV file in step with its frames\n"
+    "                        instead of playing it (also with --headless)\n"
     "  --report FILE|-       write a JSON report of the run at exit (- for standard output)\n"
     "  --lang CODE           the system language for this run, e.g. ja or zh_TW (default: the\n"
     "                        locale of LC_ALL, LC_MESSAGES or LANG)\n"
@@ -32,6 +34,8 @@ constexpr const char* kHelp =
     "                        answers the screens between runs as a keen one would\n"
     "  --board ID            play on board ID instead of the current level's\n"
     "  --level N             move the saved progress to level index N (0 is the first) and play it\n"
+    "  --owned-types N       make the saved garage own vehicle types 0 to N-1, as a returning\n"
+    "                        player's would\n"
     "  --video available|none\n"
     "                        whether a rewarded video is ready to show (default: the setting\n"
     "                        rewardedVideoAvailable)\n"
@@ -108,6 +112,10 @@ std::variant<Options, Help, UsageError> ParseCommandLine(const std::vector<std::
          options.screenshot = v;
          return v.size() > 4 && v.substr(v.size() - 4) == ".png";
        }},
+      {"--audio-out", [&](const std::string& v) {
+         options.audioOut = v;
+         return v.size() > 4 && v.substr(v.size() - 4) == ".wav";
+       }},
       {"--report", [&](const std::string& v) { options.report = v; return !v.empty(); }},
       {"--board", [&](const std::string& v) {
          int id;
@@ -119,6 +127,12 @@ std::variant<Options, Help, UsageError> ParseCommandLine(const std::vector<std::
          int index;
          if (!ParseNumber(v, index) || index < 0) return false;
          options.level = index;
+         return true;
+       }},
+      {"--owned-types", [&](const std::string& v) {
+         int count;
+         if (!ParseNumber(v, count) || count < 1) return false;
+         options.ownedTypes = count;
          return true;
        }},
       {"--lang", [&](const std::string& v) { options.language = v; return !v.empty(); }},

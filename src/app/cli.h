@@ -35,12 +35,14 @@ struct Options {
   std::vector<Tap> taps;
   std::vector<Press> presses;  // in the order given, each waiting for the one before
   std::filesystem::path screenshot;
+  std::filesystem::path audioOut;  // the run's sound mixed into this WAV file, also headless
   std::string report;  // file path, "-" for stdout, empty for none
   std::optional<std::string> language;
   bool autoplay = false;        // the bot taps the vehicles
   bool demo = false;            // the toolkit's demo screen instead of play
   std::optional<int> board;     // the board id to play on instead of the level's
   std::optional<int> level;     // the level index the saved progress jumps to first
+  std::optional<int> ownedTypes;  // the saved garage owns vehicle types 0 to N-1 first
   std::optional<bool> videoAvailable;  // over the setting: whether a rewarded video is ready
 };
 

@@ -50,8 +50,9 @@ int Run(const Options& options, Game& game) {
       std::cerr << "zoomtown: " << problem.what() << " (use --headless to run without a window)\n";
       return 1;
     }
-    engine.audio().OpenDevice();
+    if (options.audioOut.empty()) engine.audio().OpenDevice();
   }
+  if (!options.audioOut.empty() && !engine.audio().OpenWaveFile(options.audioOut)) return 1;
   game.Boot(engine);
 
   std::optional<Autoplay> bot;

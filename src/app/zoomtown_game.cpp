@@ -1,5 +1,6 @@
 #include "app/zoomtown_game.h"
 
+#include <numeric>
 #include <string>
 
 #include "app/demo/demo_screen.h"
@@ -41,11 +42,23 @@ void JumpSavedLevel(int level) {
   pd::Bind(nullptr);
 }
 
+// A late level played with the garage a returning player would have by then.
+void OwnFirstTypes(int count) {
+  SaveData record;
+  pd::Bind(&record);
+  DataManager::Load();
+  record.carsOwned.resize(static_cast<std::size_t>(count));
+  std::iota(record.carsOwned.begin(), record.carsOwned.end(), 0);
+  DataManager::Save();
+  pd::Bind(nullptr);
+}
+
 }  // namespace
 
 PlaySetup SetupFrom(const Options& options) {
   return {.board = options.board,
           .level = options.level,
+          .ownedTypes = options.ownedTypes,
           .demo = options.demo,
           .videoAvailable = options.videoAvailable};
 }
@@ -62,6 +75,7 @@ void ZoomtownGame::Boot(engine::Engine& engine) {
   if (setup_.videoAvailable) settings.rewardedVideoAvailable = *setup_.videoAvailable;
   ApplySettings(settings);
   if (setup_.level) JumpSavedLevel(*setup_.level);
+  if (setup_.ownedTypes) OwnFirstTypes(*setup_.ownedTypes);
   firstSceneTypes_.clear();
   if (ConsentSceneFirst()) {
     engine.scenes().Register(0, "Consent", [this](engine::Scene& scene) {

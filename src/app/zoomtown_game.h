@@ -20,6 +20,7 @@ namespace app {
 struct PlaySetup {
   std::optional<int> board;  // play this board instead of the level's
   std::optional<int> level;  // the saved progress moves to this level index first
+  std::optional<int> ownedTypes;  // the saved garage owns vehicle types 0 to N-1 first
   // The toolkit's demo screen over the first-play opening, instead of play.
   bool demo = false;
   std::optional<bool> videoAvailable;  // over the setting rewardedVideoAvailable

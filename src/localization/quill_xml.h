@@ -48,6 +48,9 @@ class QuillXML {
   ~QuillXML();
   QuillXML(const QuillXML&) = delete;
   QuillXML& operator=(const QuillXML&) = delete;
+  // Nodes are drawn from and returned to a pool of the thread.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* node, std::size_t size) noexcept;
 
   // The whole file as text (UTF-8 unless a byte-order mark says otherwise).
   // A file that cannot be read throws std::filesystem::filesystem_error.

@@ -1,5 +1,6 @@
 #include "traffic/car.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/services/haptics.h"
 #include "progression/cars.h"
 #include "traffic/board_base.h"
+#include "traffic/boost_gain.h"
 #include "traffic/car_flash.h"
 #include "traffic/car_lane_rules.h"
 #include "traffic/car_manager.h"
@@ -40,6 +42,8 @@ constexpr float kTurnHeadingSeconds = 1.5f;
 constexpr int kScorePitchSteps = 100;
 constexpr float kScorePitchStep = 0.01f;
 constexpr const char* kExhaustPath = "tail/gasParticle";
+// A thumb's width in frame units: 44 points of the 540 x 960 frame.
+constexpr float kThumbWidth = 0.44f;
 
 // The heading equal to `to` that is nearest `from`, so a turn takes the short way round.
 float NearestHeading(float from, float to) { return from + std::remainder(to - from, 360.0f); }
@@ -69,11 +73,20 @@ void Car::SetRandomCar(int forcedCar) {
   const std::string sprite = Cars::SpriteName(randomChoice);
   if (Cars::IsSpecial(randomChoice)) SetExtremeGradient(randomChoice);
   renderer->sprite = sprite;
-  car->trans()->SetSize(engine::SpritePixelSize(engine().resources(), sprite) * engine::Image::kUnitsPerPixel);
+  const engine::Vec2 size =
+      engine::SpritePixelSize(engine().resources(), sprite) * engine::Image::kUnitsPerPixel;
+  car->trans()->SetSize(size);
+  SizeTapArea(size);
   DressEffects();
   CloseCollider->enabled = true;
   bodyShape->enabled = true;
   LoadBodyShape(sprite);
+}
+
+void Car::SizeTapArea(engine::Vec2 pictureSize) {
+  // The board and the camera are at scale 1, so the dispatcher's scale is the one into the frame.
+  const float thumb = kThumbWidth / CarManager::kVehicleScale;
+  tapArea->SetSize({std::max(pictureSize.x, thumb), std::max(pictureSize.y, thumb)});
 }
 
 void Car::DressEffects() {
@@ -196,8 +209,12 @@ void Car::CarTapped(bool flash) {
     return;
   }
   if (OnBoosterLane()) {
-    particlesPoof->Play(false);
-    body->AddForce({0, static_cast<float>(spawnData->boostAmt)});
+    const engine::Vec2 push{0, static_cast<float>(spawnData->boostAmt)};
+    // The puff and the flame streak under it.
+    particlesPoof->Play();
+    body->AddForce(push);
+    carManager->listener->VehicleBoosted(gameObject(),
+                                         BoostSpeedGain(body->velocity(), push, body->mass(), engine::Clock::kStep));
   } else {
     body->SetDrag(spawnData->icedRoad ? kIcedBrakeDrag : kBrakeDrag);
     body->SetAngularDrag(0);

@@ -16,6 +16,7 @@ class GameObject;
 class Image;
 class ParticleSystem;
 class PolygonCollider;
+class RectTransform;
 class RigidBody;
 }  // namespace engine
 class BaseObj;
@@ -30,6 +31,7 @@ class Car : public engine::Component, public engine::ContactListener {
   engine::PolygonCollider* bodyShape = nullptr;
   engine::Image* renderer = nullptr;
   engine::Image* flashOverlay = nullptr;  // stands in for the flash material
+  engine::RectTransform* tapArea = nullptr;  // what a finger hits
   engine::ParticleSystem* particlesExtreme = nullptr;  // the special vehicles' trail
   engine::ParticleSystem* particlesPoof = nullptr;  // the boost puff
   engine::AudioSource* crashSound = nullptr;  // the root's own source
@@ -70,14 +72,18 @@ class Car : public engine::Component, public engine::ContactListener {
   void OnTriggerEnter(engine::Collider& other) override;
   void OnCollisionEnter(const engine::Collision& collision) override;
   void HandleTrigger(engine::Collider& collider);
-  void HandleTrainCollide(TrainSpawn& train);
-  void HandleStatic(engine::GameObject& hazard);
+  void HandleTrainCollide(TrainSpawn& train, engine::Vec2 contact);
+  void HandleStatic(engine::GameObject& hazard, engine::Vec2 contact);
+  // Without a contact point the crash shows at the vehicle.
   void CrashResult();
+  void CrashResult(engine::Vec2 contact);
 
  private:
   bool OnBoosterLane() const;
   bool OnTurningLane() const;
   void LoadBodyShape(const std::string& sprite);
+  // The picture's rectangle, widened on each side to a thumb's width on screen.
+  void SizeTapArea(engine::Vec2 pictureSize);
   void DressEffects();
   // The near-miss sensor meets vehicles only: hazards are the body's business.
   void KeepSensorToVehicles();

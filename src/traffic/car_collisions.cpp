@@ -13,6 +13,7 @@
 #include "traffic/board_base.h"
 #include "traffic/car.h"
 #include "traffic/car_manager.h"
+#include "traffic/crash_burst.h"
 #include "traffic/crash_static.h"
 #include "traffic/train_spawn.h"
 #include "ui/display/base_obj.h"
@@ -79,11 +80,11 @@ void Car::OnCollisionEnter(const engine::Collision& collision) {
   if (!InCentralArea(*car)) return;
   engine::GameObject& other = collision.otherCollider.gameObject();
   if (auto* train = other.GetComponent<TrainSpawn>()) {
-    HandleTrainCollide(*train);
+    HandleTrainCollide(*train, collision.point);
     return;
   }
   if (other.GetComponent<CrashStatic>()) {
-    HandleStatic(other);
+    HandleStatic(other, collision.point);
     return;
   }
   Car* w = other.GetComponent<Car>();
@@ -92,7 +93,7 @@ void Car::OnCollisionEnter(const engine::Collision& collision) {
     if (crashed) return;
     body->SetDrag(kCrashDrag);
     body->SetAngularDrag(1);
-    CrashResult();
+    CrashResult(collision.point);
     return;
   }
   body->SetAngularVelocity(0);
@@ -112,21 +113,26 @@ engine::Vec2 Car::SavedVelocityBeforeContacts() const {
   return bumpFrame == engine().clock().frameCount ? savedVelocityBeforeBump : savedVelocity;
 }
 
-void Car::HandleTrainCollide(TrainSpawn& train) {
+void Car::HandleTrainCollide(TrainSpawn& train, engine::Vec2 contact) {
   if (crashed) return;
   train.Flash();
-  CrashResult();
+  CrashResult(contact);
 }
 
-void Car::HandleStatic(engine::GameObject& hazardObject) {
+void Car::HandleStatic(engine::GameObject& hazardObject, engine::Vec2 contact) {
   if (crashed) return;
   CrashStatic& hazard = *hazardObject.GetComponent<CrashStatic>();
   if (IsHole(hazard)) Sink(*this, Util::GetColor("000000", 1), {0, 0, 0}, 3);
   else hazard.Flash();
-  CrashResult();
+  CrashResult(contact);
 }
 
 void Car::CrashResult() {
+  const engine::Vec3 at = transform().position();
+  CrashResult({at.x, at.y});
+}
+
+void Car::CrashResult(engine::Vec2 contact) {
   carManager->listener->NearMissEnded();
   body->SetDrag(kCrashDrag);
   body->SetAngularDrag(1);
@@ -134,6 +140,7 @@ void Car::CrashResult() {
   crashSound->SetVolume(kCrashVolume);
   crashSound->Play();
   FlashCar();
+  CrashBurst::On(carManager->gameObject()).Fire(contact);
   particles->Stop(false);
   crashed = true;
   carManager->stats.CountCrash(engine().clock().time);

@@ -35,9 +35,11 @@ struct CarSenderValues {
   const char* exhaustPreset = "fx_exhaust";
   const char* trailPreset = "fx_trail";
   const char* poofPreset = "fx_poof";
+  const char* streakPreset = "fx_boost_streak";
   const char* burstPreset = "Blaster";
   int underBody = -1;  // smoke and trail come out from under the vehicle
   int overBody = 1;
+  const char* tapArea = "tapArea";
 };
 constexpr CarSenderValues kValues{};
 
@@ -56,6 +58,18 @@ engine::GameObject& Tail(engine::Scene& scene, engine::GameObject& root) {
   rect.anchorMin = rect.anchorMax = {0, 0.5f};
   rect.sizeDelta = {0, 0};
   return tail;
+}
+
+// What a finger hits: an unseen rectangle centred on the vehicle that the vehicle sizes
+// to its picture, or wider (Car::SizeTapArea); the picture itself catches nothing.
+engine::RectTransform& TapArea(engine::Scene& scene, engine::GameObject& root, engine::Image& picture) {
+  picture.raycastTarget = false;
+  engine::GameObject& area = scene.CreateObject(kValues.tapArea, &root);
+  engine::RectTransform& rect = area.transform().AddRect();
+  engine::Image& hit = area.AddComponent<engine::Image>();
+  hit.color.a = 0;
+  hit.sortingOrder = picture.sortingOrder;
+  return rect;
 }
 
 engine::GameObject& BuildCarSender(engine::Scene& scene, engine::GameObject* parent) {
@@ -77,6 +91,7 @@ engine::GameObject& BuildCarSender(engine::Scene& scene, engine::GameObject* par
   car.bodyShape = &shape;
   car.renderer = &picture;
   car.flashOverlay = &MakeFlashOverlay(picture);
+  car.tapArea = &TapArea(scene, root, picture);
   engine::AudioSource& crash = root.AddComponent<engine::AudioSource>();
   crash.SetClip(kValues.crashClip);
   car.crashSound = &crash;
@@ -85,6 +100,7 @@ engine::GameObject& BuildCarSender(engine::Scene& scene, engine::GameObject* par
   Effect(scene, tail, "gasParticle", kValues.exhaustPreset, kValues.underBody);
   car.particlesExtreme = &Effect(scene, tail, "trail", kValues.trailPreset, kValues.underBody);
   car.particlesPoof = &Effect(scene, tail, "boostPuff", kValues.poofPreset, kValues.overBody);
+  Effect(scene, car.particlesPoof->gameObject(), "boostStreak", kValues.streakPreset, kValues.underBody);
   Effect(scene, root, "Blaster", kValues.burstPreset, kValues.overBody);
   scene.CreateObject("AudioBlast", &root).AddComponent<engine::AudioSource>().SetClip(kValues.scoreClip);
   return root;

@@ -23,6 +23,8 @@ class TrafficListener {
   // A vehicle of type `carId` crossed its goal line on the lane `direction`.
   virtual void VehicleCrossed(engine::GameObject& /*vehicle*/, int /*carId*/, const std::string& /*direction*/) {}
   virtual void VehicleCrashed() {}
+  // A booster tap pushed the vehicle: its speed grows by `speedGain` (0.05 is 5 %).
+  virtual void VehicleBoosted(engine::GameObject& /*vehicle*/, float /*speedGain*/) {}
   // Two vehicles of crossing streams passed close by each other.
   virtual void NearMiss() {}
   // A crash cut the near miss short.

@@ -96,10 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--screenshot", "shot.jpg"}, "shot.jpg"},
                       BadLine{{"--screenshot", "shot.png.txt"}, "shot.png.txt"},
                       BadLine{{"--screenshot"}, "--screenshot"}, BadLine{{"--report", ""}, "--report"},
+                      BadLine{{"--audio-out", "run.mp3"}, "run.mp3"}, BadLine{{"--audio-out"}, "--audio-out"},
                       BadLine{{"--data-dir", ""}, "--data-dir"}, BadLine{{"--frames", "10", "--x"}, "--x"},
                       BadLine{{"--board"}, "--board"}, BadLine{{"--board", "-3"}, "-3"},
                       BadLine{{"--board", "ten"}, "ten"}, BadLine{{"--level", "-1"}, "-1"},
                       BadLine{{"--level", "2x"}, "2x"}, BadLine{{"--autoplay", "1"}, "1"},
+                      BadLine{{"--owned-types", "0"}, "0"}, BadLine{{"--owned-types", "5x"}, "5x"},
                       BadLine{{"--video"}, "--video"}, BadLine{{"--video", "yes"}, "yes"},
                       BadLine{{"--video", "None"}, "None"}, BadLine{{"--video", ""}, "--video"},
                       BadLine{{"--press"}, "--press"}, BadLine{{"--press", ""}, "--press"},
@@ -131,6 +133,8 @@ TEST(CliTest, AutoplayAndBoardChooseHowTheRunIsPlayed) {
   EXPECT_TRUE(options.autoplay);
   EXPECT_EQ(options.board, 12);
   EXPECT_EQ(options.level, 0);
+  EXPECT_FALSE(options.ownedTypes.has_value());
+  EXPECT_EQ(Parsed({"--owned-types", "12"}).ownedTypes, 12);
 }
 
 TEST(CliTest, VideoSaysWhetherARewardedVideoIsReady) {

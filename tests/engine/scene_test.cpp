@@ -14,7 +14,7 @@ std::vector<std::string>* trail = nullptr;
 
 class Actor : public engine::Component {
  public:
-  std::function<void(Actor&)> onUpdate, onStart;
+  std::function<void(Actor&)> onUpdate, onStart, onDestroy;
   std::string payload = std::string(64, 'x');  // heap memory ASan watches
 
   void Start() override {
@@ -25,7 +25,10 @@ class Actor : public engine::Component {
     Note("update");
     if (onUpdate) onUpdate(*this);
   }
-  void OnDestroy() override { Note("destroy"); }
+  void OnDestroy() override {
+    Note("destroy");
+    if (onDestroy) onDestroy(*this);
+  }
 
  private:
   void Note(const char* what) {
@@ -99,6 +102,45 @@ TEST_F(SceneTest, DestroyingAnEarlierObjectLetsItsFrameFinish) {
     self.gameObject().scene().Destroy(early.gameObject());  // twice: still one OnDestroy
   };
   EXPECT_EQ(Frame(), (Steps{"early update", "late update", "early destroy"}));
+}
+
+// Both asked for in one walk, in either order: the parent takes the child, and
+// neither goes twice.
+TEST_F(SceneTest, AParentAndItsChildDestroyedInOneWalkGoOnce) {
+  for (const bool parentFirst : {true, false}) {
+    SCOPED_TRACE(parentFirst ? "parent first" : "child first");
+    Actor& killer = Add("killer");
+    Actor& parent = Add("parent");
+    Actor& child = Add("child", &parent.gameObject());
+    Frame();
+    killer.onUpdate = [&, parentFirst](Actor& self) {
+      engine::Scene& s = self.gameObject().scene();
+      s.Destroy((parentFirst ? parent : child).gameObject());
+      s.Destroy((parentFirst ? child : parent).gameObject());
+      s.Destroy(self.gameObject());
+    };
+    EXPECT_EQ(Frame(), (Steps{"killer update", "child destroy", "parent destroy", "killer destroy"}));
+    EXPECT_EQ(scene.objectCount(), 0u);
+  }
+}
+
+// The flush runs outside the walk, so a hook's destroy is immediate: it may
+// take an object that is still waiting in the same flush.
+TEST_F(SceneTest, AnOnDestroyTakingAWaitingObjectLeavesNothingToDestroyAgain) {
+  Actor& killer = Add("killer");
+  Actor& first = Add("first");
+  Actor& holder = Add("holder");
+  Actor& waiting = Add("waiting", &holder.gameObject());
+  Frame();
+  first.onDestroy = [&holder](Actor& self) { self.gameObject().scene().Destroy(holder.gameObject()); };
+  killer.onUpdate = [&](Actor& self) {
+    self.gameObject().scene().Destroy(first.gameObject());
+    self.gameObject().scene().Destroy(waiting.gameObject());
+    self.onUpdate = nullptr;
+  };
+  EXPECT_EQ(Frame(), (Steps{"killer update", "holder update", "first destroy", "waiting destroy", "holder destroy"}));
+  EXPECT_EQ(scene.objectCount(), 1u);
+  EXPECT_EQ(Frame(), Steps{"killer update"});
 }
 
 TEST_F(SceneTest, StartDestroyingItsObjectSkipsTheUpdate) {

@@ -67,7 +67,8 @@ TEST(ReaderErrors, LaterErrorsOfTheSameDocumentAreNotLogged) {
 // libxml2 quotes an unterminated comment cut at a byte count, here inside a
 // character; the reason keeps whole characters only.
 TEST(ReaderErrors, AReasonQuotingTheInputHoldsWholeCharacters) {
-  const testing_support::Bytes bytes = testing_support::ReadBytes(ZOOMTOWN_TEST_DATA "/xml/strings_cut_character.xml");
+  const testing_support::Bytes bytes =
+      testing_support::ReadBytes(ZOOMTOWN_TEST_DATA "/xml/strings_cut_character.xml");
   const std::string text(bytes.begin(), bytes.end());
   engine::log::Capture log;
   try {
@@ -78,7 +79,8 @@ TEST(ReaderErrors, AReasonQuotingTheInputHoldsWholeCharacters) {
     EXPECT_NE(reason.find("Comment not terminated"), std::string::npos) << reason;
     for (std::size_t at = 0; at < reason.size();) {
       const std::size_t begin = at;
-      const bool broken = engine::NextCodePoint(reason, at) == engine::kReplacementCharacter && at - begin == 1;
+      const bool broken =
+          engine::NextCodePoint(reason, at) == engine::kReplacementCharacter && at - begin == 1;
       EXPECT_FALSE(broken) << "a cut character at byte " << begin << " of " << reason;
     }
   }

@@ -41,6 +41,10 @@ def static(kind, x, y, degrees=0):
 def ices_roads(board):
     return board.get('weather') == 'snow'
 
+# A distance of n lane widths, for positions that move along with LANE_WIDTH.
+def lw(n):
+    return n * LANE_WIDTH
+
 BOARDS = {
     # The first play: one plain crossing; goals where the first level's cash lines sit.
     1: dict(style='grass', roads=[road('h', 1.0, 2, two_way=True), road('v', 0.0, 2, two_way=True)],
@@ -82,8 +86,9 @@ BOARDS = {
              lanes=[lane('up', 1, 0.5, 1, boosterCar=True, boostAmt=400), lane('down', 1, -0.5, -1, boosterCar=True, boostAmt=-400),
                     lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1)],
              pairs='crossing'),
-    # A booster board over the water: every vehicle is boosted across its bridge.
-    26: dict(style='water', boostLevel=True, forceCollision=False,
+    # A booster board over the water: every vehicle is boosted across its bridge, ahead of the train.
+    26: dict(style='water', boostLevel=True, forceCollision=False, railway=lw(1),
+             trains=[train('right', -1, -14.85, speedMod=0.6)],
              roads=[road('v', -1.1, 1, bridge=True), road('v', 0.0, 1, bridge=True), road('v', 1.1, 1, bridge=True)],
              lanes=[lane('up', 0, 0, 1, boostAmt=300), lane('down', 1, 0, -1, boostAmt=-300), lane('up2', 2, 0, 1, boostAmt=300)],
              modifiers={'up2': 0.2}),
@@ -174,5 +179,146 @@ BOARDS = {
              trains=[train('left', 1, 16.0, speedMod=0.6), train('right', -1, -20.0, speedMod=0.8, danger2=True)]),
 }
 
-PLAY_ORDER = [1, 3, 8, 16, 28, 10, 21, 24, 33, 36, 40, 38, 22, 32, 39, 26]
+# The boards that fill out the play order (their roads, rails, rivers and hazards in lw()).
+BOARDS.update({
+    # An avenue and one one-way street: a single crossing, three lanes.
+    2: dict(style='grass', roads=[road('h', lw(1), 2, two_way=True), road('v', 0.0, 1)],
+            lanes=[lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1), lane('up', 1, 0, 1)],
+            pairs='crossing'),
+    # Three one-way streets across an avenue.
+    4: dict(style='grass', roads=[road('h', lw(1), 2, two_way=True), road('v', lw(-2), 1), road('v', 0.0, 1),
+                                  road('v', lw(2), 1)],
+            lanes=[lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1), lane('down', 1, 0, -1), lane('up', 2, 0, 1),
+                   lane('down2', 3, 0, -1)],
+            pairs='crossing', opposites={'left': ['right'], 'right': ['left']}),
+    # Two one-way roads of two lanes each: four crossings in one square.
+    9: dict(style='grass', roads=[road('h', lw(1), 2), road('v', 0.0, 2)],
+            lanes=[lane('rightTop', 0, 0.5, 1), lane('rightBottom', 0, -0.5, 1), lane('upLeft', 1, -0.5, 1),
+                   lane('upRight', 1, 0.5, 1)],
+            pairs='crossing', opposites={'rightTop': ['rightBottom'], 'rightBottom': ['rightTop'],
+                                         'upLeft': ['upRight'], 'upRight': ['upLeft']}),
+    # A grid of one-way streets: four crossings far apart.
+    5: dict(style='grass', roads=[road('h', lw(2), 1), road('h', lw(-2.5), 1), road('v', lw(-2), 1), road('v', lw(2), 1)],
+            lanes=[lane('left', 0, 0, -1), lane('right', 1, 0, 1), lane('down', 2, 0, -1), lane('up', 3, 0, 1, goal=2.4)],
+            pairs='crossing'),
+    # Ice alone: the avenue is frozen, the street is dry.
+    6: dict(style='grass', roads=[road('h', lw(1), 2, two_way=True, iced=True), road('v', 0.0, 2, two_way=True)],
+            lanes=[lane('left', 0, 0.5, -1, icedRoad=True), lane('right', 0, -0.5, 1, icedRoad=True),
+                   lane('up', 1, 0.5, 1), lane('down', 1, -0.5, -1)],
+            pairs='crossing'),
+    # Weather alone: two crossings in the rain.
+    7: dict(style='grass', weather='rain', roads=[road('h', lw(0.5), 2, two_way=True), road('v', lw(-2), 1),
+                                                  road('v', lw(2), 1)],
+            lanes=[lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1), lane('down', 1, 0, -1), lane('up', 2, 0, 1)],
+            pairs='crossing'),
+    # Turning alone: northbound vehicles score only when turned east onto the avenue.
+    11: dict(style='grass', roads=[road('h', lw(1.5), 2, two_way=True), road('v', lw(-1.5), 1), road('v', lw(1.5), 1)],
+             lanes=[lane('up', 1, 0, 1, turningCar=True, turnAmt=0, flipTurnVelocity=True, forceGoalType='right', goal=2.3),
+                    lane('left', 0, 0.5, -1), lane('down', 2, 0, -1), lane('right', 0, -0.5, 1)],
+             pairs='crossing'),
+    # An obstacle: the southbound street is closed past the avenue, so its vehicles turn west.
+    12: dict(style='grass', roads=[road('h', 0.0, 2, two_way=True), road('v', lw(-1.5), 1), road('v', lw(1.5), 1)],
+             lanes=[lane('up', 1, 0, 1),
+                    lane('down', 2, 0, -1, turningCar=True, turnAmt=180, flipTurnVelocity=True, forceGoalType='left', goal=-2.3),
+                    lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1)],
+             pairs='crossing', statics=[static('roadblock', lw(1.5), lw(-2.5))]),
+    # Boosters between two avenues: a tap rushes a northbound vehicle through both.
+    13: dict(style='grass', roads=[road('h', lw(1.5), 2, two_way=True), road('h', lw(-1.5), 1), road('v', 0.0, 1)],
+             lanes=[lane('up', 2, 0, 1, boosterCar=True, boostAmt=400, goal=2.4), lane('left', 0, 0.5, -1),
+                    lane('right', 0, -0.5, 1), lane('right2', 1, 0, 1)],
+             pairs='crossing', opposites={'right': ['right2'], 'right2': ['right']}),
+    # A single railway: one westbound train across a two-way street.
+    14: dict(style='grass', railway=lw(1.5), roads=[road('v', 0.0, 2, two_way=True), road('h', lw(-1), 2, two_way=True)],
+             lanes=[lane('up', 0, 0.5, 1, goal=2.4), lane('down', 0, -0.5, -1), lane('left', 1, 0.5, -1),
+                    lane('right', 1, -0.5, 1)],
+             pairs='crossing', trains=[train('left', 1, 16.0, speedMod=0.6)]),
+    # A river: boats sail through the streets' fords.
+    15: dict(style='grass', river=(lw(-2), 0.0), roads=[road('h', lw(1.5), 2, two_way=True), road('v', lw(-1.5), 1),
+                                                      road('v', lw(1.5), 1)],
+             lanes=[lane('up', 1, 0, 1, goal=2.4), lane('left', 0, 0.5, -1), lane('down', 2, 0, -1), lane('right', 0, -0.5, 1)],
+             pairs='crossing', boats=[boat('right', -3.0, lw(-1)), boat('right', -13.0, lw(-1))]),
+    # A spinner: one barrier sweeps both streets below the avenue.
+    17: dict(style='grass', roads=[road('h', lw(1.5), 2, two_way=True), road('v', lw(-1.5), 1), road('v', lw(1.5), 1)],
+             lanes=[lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1), lane('down', 1, 0, -1), lane('up', 2, 0, 1, goal=2.4)],
+             pairs='crossing', spinners=[spinner(0.0, lw(-1.5))]),
+    # Ice and a train: braked vehicles slide on the frozen avenue; the street crosses the railway.
+    18: dict(style='snow', railway=lw(-2.5), roads=[road('h', lw(1.5), 2, two_way=True, iced=True), road('v', 0.0, 2, two_way=True)],
+             lanes=[lane('up', 1, 0.5, 1, goal=2.4), lane('down', 1, -0.5, -1), lane('left', 0, 0.5, -1, icedRoad=True),
+                    lane('right', 0, -0.5, 1, icedRoad=True)],
+             pairs='crossing', trains=[train('left', 1, 14.0, speedMod=0.5)]),
+    # Boats and a turning street: northbound vehicles ford the river and turn east onto the avenue.
+    19: dict(style='grass', river=(lw(-3), lw(-1.5)), roads=[road('h', lw(1.5), 2, two_way=True), road('v', lw(-1.5), 1),
+                                                           road('v', lw(1.5), 1)],
+             lanes=[lane('up', 1, 0, 1, turningCar=True, turnAmt=0, flipTurnVelocity=True, forceGoalType='right', goal=2.3),
+                    lane('left', 0, 0.5, -1), lane('down', 2, 0, -1), lane('right', 0, -0.5, 1)],
+             pairs='crossing', boats=[boat('right', -3.0, lw(-2.25)), boat('right', -13.0, lw(-2.25))]),
+    # Boosters under a spinner: a push carries a vehicle past the barrier's sweep.
+    30: dict(style='grass', roads=[road('h', lw(1.5), 2, two_way=True), road('v', 0.0, 2, two_way=True)],
+             lanes=[lane('up', 1, 0.5, 1, boosterCar=True, boostAmt=400, goal=2.4),
+                    lane('down', 1, -0.5, -1, boosterCar=True, boostAmt=-400), lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1)],
+             pairs='crossing', spinners=[spinner(0.0, lw(-2.5))]),
+    # Rain and a train over two streets and an avenue.
+    20: dict(style='grass', weather='rain', railway=lw(1.5), roads=[road('h', lw(-2), 2, two_way=True), road('v', lw(-2), 1),
+                                                                    road('v', lw(2), 1)],
+             lanes=[lane('up', 1, 0, 1, goal=2.4), lane('down', 2, 0, -1), lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1)],
+             pairs='crossing', trains=[train('right', -1, -14.85, speedMod=0.7)]),
+    # Snow and a spinner: every lane is iced and a barrier sweeps the crossing's corner.
+    35: dict(style='snow', weather='snow', roads=[road('h', lw(1.5), 2, two_way=True, iced=True),
+                                                  road('v', 0.0, 2, two_way=True, iced=True)],
+             lanes=[lane('left', 0, 0.5, -1, icedRoad=True), lane('right', 0, -0.5, 1, icedRoad=True),
+                    lane('up', 1, 0.5, 1, icedRoad=True, goal=2.4), lane('down', 1, -0.5, -1, icedRoad=True)],
+             pairs='crossing', spinners=[spinner(lw(2.5), 0.0)]),
+    # Fast traffic on a four-lane avenue; the turning street ends in a sinkhole.
+    23: dict(style='grass', sendSpeedOverride=0.2,
+             roads=[road('h', 0.0, 4, two_way=True), road('v', lw(-2), 1), road('v', lw(2), 1)],
+             lanes=[lane('leftTop', 0, 1.5, -1), lane('leftBottom', 0, 0.5, -1), lane('rightTop', 0, -0.5, 1),
+                    lane('rightBottom', 0, -1.5, 1),
+                    lane('up', 1, 0, 1, turningCar=True, turnAmt=0, flipTurnVelocity=True, forceGoalType='right', goal=2.3),
+                    lane('down', 2, 0, -1)],
+             pairs='crossing', statics=[static('hole', lw(-2), lw(2) + 0.5)]),
+    # Boats and boosters: two booster streets and a plain one ford the river.
+    25: dict(style='grass', river=(lw(-2.5), lw(-1)), roads=[road('h', lw(1.5), 2, two_way=True), road('v', lw(-2), 1),
+                                                           road('v', 0.0, 1), road('v', lw(2), 1)],
+             lanes=[lane('up', 1, 0, 1, boosterCar=True, boostAmt=350, goal=2.4), lane('up2', 2, 0, 1, goal=2.4),
+                    lane('down', 3, 0, -1, boosterCar=True, boostAmt=-350), lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1)],
+             pairs='crossing', boats=[boat('right', -3.0, lw(-1.75)), boat('right', -12.0, lw(-1.75))]),
+    # Trains and a turning street with oil spilt past its turn.
+    37: dict(style='desert', railway=lw(-2), roads=[road('h', lw(1.5), 2, two_way=True), road('v', lw(-1.5), 1), road('v', lw(1.5), 1)],
+             lanes=[lane('up', 1, 0, 1, turningCar=True, turnAmt=0, flipTurnVelocity=True, forceGoalType='right', goal=2.3),
+                    lane('down', 2, 0, -1), lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1)],
+             pairs='crossing', statics=[static('oil', lw(-1.5), lw(2.5) + 0.4)],
+             trains=[train('right', -1, -14.85, speedMod=0.7), train('left', 1, 20.0, speedMod=0.5, danger2=True)]),
+    # Ice, boats and rain: a frozen avenue above the river.
+    27: dict(style='grass', weather='rain', river=(lw(-3), lw(-1.5)),
+             roads=[road('h', lw(1.5), 2, two_way=True, iced=True), road('v', lw(-1.5), 1), road('v', lw(1.5), 1)],
+             lanes=[lane('left', 0, 0.5, -1, icedRoad=True), lane('right', 0, -0.5, 1, icedRoad=True), lane('up', 1, 0, 1, goal=2.4),
+                    lane('down', 2, 0, -1)],
+             pairs='crossing', boats=[boat('right', -3.0, lw(-2.25)), boat('right', -13.0, lw(-2.25))]),
+    # A double railway above an avenue, a spinner at its west end.
+    29: dict(style='grass', railway=lw(1.5), roads=[road('v', 0.0, 2, two_way=True), road('h', lw(-1), 2, two_way=True)],
+             lanes=[lane('up', 0, 0.5, 1, goal=2.4), lane('down', 0, -0.5, -1), lane('left', 1, 0.5, -1), lane('right', 1, -0.5, 1)],
+             pairs='crossing', spinners=[spinner(lw(-2.5), lw(-2.5))],
+             trains=[train('right', -1, -14.85, speedMod=0.8), train('left', 1, 20.0, speedMod=0.6, danger2=True)]),
+    # A winter turning board: every vehicle turns when tapped, on ice, or drives on into an open manhole.
+    31: dict(style='snow', weather='snow', turningLevel=True, forceCollision=False,
+             roads=[road('h', lw(1.5), 2, two_way=True, iced=True), road('h', lw(-2), 2, two_way=True, iced=True),
+                    road('v', lw(-2), 1, iced=True), road('v', lw(2), 1, iced=True)],
+             lanes=[lane('up', 2, 0, 1, icedRoad=True, turnAmt=0, flipTurnVelocity=True, forceGoalType='right', goal=2.3),
+                    lane('down', 3, 0, -1, icedRoad=True, turnAmt=180, flipTurnVelocity=True, forceGoalType='left', goal=-2.3)],
+             statics=[static('manhole', lw(-2), lw(2.5) + 0.35), static('manhole', lw(2), 0.0)]),
+    # Rush hour over the railway: two avenues, two streets, a train between them and quick sends.
+    34: dict(style='grass', sendSpeedOverride=0.2, railway=lw(-0.75),
+             roads=[road('h', lw(1.5), 2, two_way=True), road('h', lw(-3), 2, two_way=True), road('v', lw(-2), 1),
+                    road('v', lw(2), 1)],
+             lanes=[lane('left25-0', 0, 0.5, -1), lane('right25-0', 0, -0.5, 1), lane('left25-1', 1, 0.5, -1),
+                    lane('right25-1', 1, -0.5, 1), lane('up', 3, 0, 1, goal=2.4), lane('down', 2, 0, -1, goal=-3.4)],
+             pairs='crossing', trains=[train('left', 1, 16.0, speedMod=0.6)],
+             opposites={'left25-0': ['left25-1'], 'left25-1': ['left25-0'],
+                        'right25-0': ['right25-1'], 'right25-1': ['right25-0']}),
+})
+
+# Each board brings one idea (a crossing more, a pair of lanes, ice, weather, turning, a hole, an
+# obstacle, boosters, a train, boats, a spinner) before later boards combine them.
+PLAY_ORDER = [1, 2, 3, 4, 10, 9, 8, 5, 28, 33, 6, 16, 38, 7, 11, 21, 12, 22, 24, 13, 14, 36, 26, 15, 40, 17, 32,
+              39, 18, 19, 30, 20, 35, 23, 25, 37, 27, 29, 31, 34]
 EXCLUSIVE = [41, 42, 43, 44, 45, 46, 47, 48]

@@ -207,6 +207,95 @@ def river(band):
     return out
 
 
+def lane_frame(r, ln):
+    """Maps (forward, side) pixels from a point on the lane's centre line to the picture: forward is the
+    lane's travel, side is +x of the world on a street and +y on an avenue."""
+    across = r['at'] + ln['offset'] * LANE_WIDTH
+    centre = px(across) if r['axis'] == 'v' else py(across)
+    forward = -ln['sign'] if r['axis'] == 'v' else ln['sign']  # picture y grows downwards
+
+    def at(along, f, side):
+        a = along + forward * f
+        return (centre + side, a) if r['axis'] == 'v' else (a, centre - side)
+    return at, forward
+
+
+def paint_path(at, along, points, fill):
+    d = ' '.join(('M' if i == 0 else 'L') + '%.1f %.1f' % at(along, f, side)
+                 for i, (f, side) in enumerate(points))
+    return f'<path d="{d} Z" fill="{fill}" opacity="0.92"/>'
+
+
+# Painted on the lane in (forward, side) pixels, side towards the turn: a stem
+# that bends and points where a tapped vehicle goes.
+TURN_ARROW = [(-44, -17), (10, -17), (10, 10), (20, 10), (5, 25), (-10, 10), (0, 10), (0, -7), (-44, -7)]
+CHEVRON = [(-14, -16), (0, 0), (-14, 16), (-22, 16), (-8, 0), (-22, -16)]
+CHEVRON_STEP, CHEVRON_GROUP_EVERY = 16, 240
+TURN_PAINT, BOOST_PAINT = '#ffffff', '#ffb300'
+PAINT_CLEARANCE = 40  # from a crossing's edge: past its zebra stripes
+
+
+def lane_kind(board, ln, board_flag, lane_flag):
+    return board.get(board_flag, False) or ln['props'].get(lane_flag, False)
+
+
+def turn_side(r, ln):
+    """Where a tapped turning vehicle goes, on the lane's side axis: its new x
+    velocity is twice its y velocity, its sign kept or flipped."""
+    keep = ln['props'].get('flipTurnVelocity', False)
+    return ln['sign'] if keep else -ln['sign']
+
+
+def turn_paint(roads, r, ln):
+    """One arrow in the lane just before the crossing where it scores."""
+    others = [o for o in roads if o['axis'] != r['axis']]
+    if not others:
+        return []
+    lo, hi = span(min(others, key=lambda o: abs(o['at'])))
+    at, forward = lane_frame(r, ln)
+    front = hi + PAINT_CLEARANCE if forward < 0 else lo - PAINT_CLEARANCE
+    along = front - forward * max(f for f, _ in TURN_ARROW)
+    k = turn_side(r, ln)
+    return [paint_path(at, along, [(f, k * side) for f, side in TURN_ARROW], TURN_PAINT)]
+
+
+def boost_paint(board, roads, r, ln):
+    """Groups of three chevrons pointing along the lane on every stretch clear of crossings and rails."""
+    at, forward = lane_frame(r, ln)
+    blocked = [span(o) for o in roads if o['axis'] != r['axis']]
+    if 'railway' in board and r['axis'] == 'v':
+        y = py(board['railway'])
+        blocked.append((y - RAIL_HALF, y + RAIL_HALF))
+    length = W if r['axis'] == 'h' else H
+    edges, start = [], 0
+    for lo, hi in sorted(blocked):
+        edges.append((start, lo - PAINT_CLEARANCE))
+        start = hi + PAINT_CLEARANCE
+    edges.append((start, length))
+    group = 2 * CHEVRON_STEP + 22  # three chevrons, nose to tail
+    out = []
+    for a, b in edges:
+        groups = max(1, int((b - a) // CHEVRON_GROUP_EVERY)) if b - a > group else 0
+        for g in range(groups):
+            middle = a + (b - a) * (g + 0.5) / groups
+            for c in range(3):
+                along = middle + forward * (c - 1) * CHEVRON_STEP
+                out.append(paint_path(at, along, CHEVRON, BOOST_PAINT))
+    return out
+
+
+def lane_paint(board, roads):
+    """What a tap does, painted on the lanes where it does something else than brake."""
+    out = []
+    for ln in board['lanes']:
+        r = roads[ln['on']]
+        if lane_kind(board, ln, 'turningLevel', 'turningCar'):
+            out += turn_paint(roads, r, ln)
+        elif lane_kind(board, ln, 'boostLevel', 'boosterCar'):
+            out += boost_paint(board, roads, r, ln)
+    return out
+
+
 def board_svg(board_id, board):
     rng = random.Random(board_id)
     style, roads = board['style'], board['roads']
@@ -222,6 +311,7 @@ def board_svg(board_id, board):
     parts += crossing_boxes(roads, s)
     for r in roads:
         parts += markings(r, roads, rng) + crosswalks(r, roads)
+    parts += lane_paint(board, roads)
     if rail is not None:  # a level crossing: the rails run over the road
         parts += railway(rail)
     body = '\n  '.join(parts)

@@ -221,10 +221,16 @@ SOUNDS = {
 }
 
 
+# Peaks of the files. A crossing on the frame two vehicles crash, over the
+# music, adds up to the loudest mix; these leave it about 1 dB under full scale.
+MUSIC_PEAK = 0.5
+EFFECT_PEAK = 0.6
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, make in SOUNDS.items():
-        write(name, make(), peak=0.7 if name == 'music_main' else 0.85)
+        write(name, make(), peak=MUSIC_PEAK if name == 'music_main' else EFFECT_PEAK)
 
 
 if __name__ == '__main__':

@@ -14,17 +14,27 @@ Audio::Audio(const Resources& resources) : resources_(resources), output_(MakeSi
 Audio::~Audio() { assert(sources_.empty() && "audio sources outlive the engine's audio"); }
 
 bool Audio::OpenDevice() {
-  assert(sources_.empty() && "open the audio device before making sources");
   std::string problem;
   auto device = OpenDeviceOutput(problem);
-  if (!device) {
+  return UseOutput(std::move(device), problem, "device open");
+}
+
+bool Audio::OpenWaveFile(const std::filesystem::path& path) {
+  std::string problem;
+  auto file = OpenWaveFileOutput(path, problem);
+  return UseOutput(std::move(file), problem, "mixing into " + path.string());
+}
+
+bool Audio::UseOutput(std::unique_ptr<AudioOutput> output, const std::string& problem, const std::string& opened) {
+  assert(sources_.empty() && "open the audio output before making sources");
+  if (!output) {
     log::Info("audio: " + problem + ", sound is silent");
     toldSilent_ = true;
     return false;
   }
-  output_ = std::move(device);
+  output_ = std::move(output);
   output_->SetMasterGain(volume_);
-  log::Info("audio: device open");
+  log::Info("audio: " + opened);
   return true;
 }
 

@@ -2,6 +2,7 @@
 // The engine's sound: the output (a device, or silence), the clips loaded by
 // resource name, the master volume and the listener pause that holds every
 // source at once. Silent until OpenDevice succeeds; the API is the same either way.
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +27,8 @@ class Audio {
   // Opens the default device, before any source exists. False (and one info
   // line) leaves the sound silent.
   bool OpenDevice();
+  // Instead of a device: the mix, as game time passes, into a WAV file closed with the audio.
+  bool OpenWaveFile(const std::filesystem::path& path);
   bool hasDevice() const { return !output_->silent(); }
 
   // Holds every source where it is, also those played while paused.
@@ -42,6 +45,7 @@ class Audio {
 
  private:
   friend class AudioSource;
+  bool UseOutput(std::unique_ptr<AudioOutput> output, const std::string& problem, const std::string& opened);
   std::unique_ptr<Voice> Join(AudioSource& source);
   void Leave(AudioSource& source);
 

@@ -1,6 +1,7 @@
 #pragma once
 // Where sources sound: an OpenAL device, or nowhere. Without a device a voice
 // still keeps its place in the clip, so a run plays the same with or without one.
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -40,5 +41,7 @@ class AudioOutput {
 std::unique_ptr<AudioOutput> MakeSilentOutput();
 // The default OpenAL device; null with the reason in problem when none opens.
 std::unique_ptr<AudioOutput> OpenDeviceOutput(std::string& problem);
+// Mixes into a 16-bit stereo WAV file as Advance moves time on; null with the reason when it cannot.
+std::unique_ptr<AudioOutput> OpenWaveFileOutput(const std::filesystem::path& path, std::string& problem);
 
 }  // namespace engine

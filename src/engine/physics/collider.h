@@ -61,7 +61,6 @@ class Collider : public Component {
   Affine2 staticWorld_{NAN, NAN, NAN, NAN, NAN, NAN};   // where ownStatic_ was last put
   bool builtTrigger_ = false;
   bool inWorld_ = false;
-  bool uiChecked_ = false, uiHitArea_ = false;
 };
 
 }  // namespace engine

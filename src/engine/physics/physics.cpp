@@ -92,7 +92,7 @@ void Physics::Remove(RigidBody& body) {
   ++bodyChanges_;
 }
 
-void Physics::Add(Collider& collider) { colliders_.push_back(&collider); }
+void Physics::Add(Collider& collider) { newColliders_.push_back(&collider); }
 
 void Physics::Remove(Collider& collider) {
   DropFixtures(collider);
@@ -100,6 +100,7 @@ void Physics::Remove(Collider& collider) {
   collider.ownStatic_ = nullptr;
   for (const Collider* other : collider.ignored_) std::erase(const_cast<Collider*>(other)->ignored_, &collider);
   std::erase(colliders_, &collider);
+  std::erase(newColliders_, &collider);
   recorder_->Forget(collider);
 }
 
@@ -112,6 +113,7 @@ void Physics::Step(double deltaTime) {
   // Callbacks may destroy objects; the open walk keeps them alive until delivered.
   assert(engine_.scene().walking());
   for (RigidBody* body : bodies_) SyncBody(*body);
+  SortNewColliders();
   for (Collider* collider : colliders_) SyncCollider(*collider);
   for (RigidBody* body : massDirty_) body->ApplyMass();
   massDirty_.clear();
@@ -141,13 +143,14 @@ void Physics::SyncBody(RigidBody& body) {
   }
 }
 
+void Physics::SortNewColliders() {
+  for (Collider* collider : newColliders_)
+    if (!UnderCanvas(collider->gameObject())) colliders_.push_back(collider);
+  newColliders_.clear();
+}
+
 void Physics::SyncCollider(Collider& collider) {
   GameObject& object = collider.gameObject();
-  if (!collider.uiChecked_) {
-    collider.uiHitArea_ = UnderCanvas(object);
-    collider.uiChecked_ = true;
-  }
-  if (collider.uiHitArea_) return;
   if (!collider.enabled || !Takes(object)) {
     if (collider.inWorld_) DropFixtures(collider);
     return;

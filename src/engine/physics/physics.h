@@ -52,6 +52,7 @@ class Physics {
 
   bool Takes(const GameObject& object) const;
   void SyncBody(RigidBody& body);
+  void SortNewColliders();
   void SyncCollider(Collider& collider);
   RigidBody* HostOf(Collider& collider);
   void Rebuild(Collider& collider, RigidBody* host, const Affine2& placement);
@@ -63,7 +64,11 @@ class Physics {
   std::unique_ptr<b2World> world_;
   std::unique_ptr<ContactRecorder> recorder_;
   std::vector<RigidBody*> bodies_;
+  // The colliders the world takes, in the order they were added; a new one
+  // waits until a step finds whether it is a UI hit area, which the pointer
+  // router reads and the world leaves out.
   std::vector<Collider*> colliders_;
+  std::vector<Collider*> newColliders_;
   std::unordered_map<const GameObject*, RigidBody*> bodyOf_;
   unsigned bodyChanges_ = 0;  // bodies added or removed
   std::vector<RigidBody*> massDirty_;

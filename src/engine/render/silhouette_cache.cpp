@@ -1,36 +1,10 @@
 #include "engine/render/silhouette_cache.h"
 
 #include "engine/core/log.h"
+#include "engine/render/target_keeper.h"
 
 namespace engine {
 namespace {
-
-// Drawing into another texture resets the clip, and the silhouette draws
-// additively: the frame being drawn needs both back.
-class TargetKeeper {
- public:
-  explicit TargetKeeper(SDL_Renderer* renderer)
-      : renderer_(renderer),
-        target_(SDL_GetRenderTarget(renderer)),
-        clipped_(SDL_RenderIsClipEnabled(renderer)) {
-    SDL_RenderGetClipRect(renderer, &clip_);
-    SDL_GetRenderDrawBlendMode(renderer, &blend_);
-  }
-  ~TargetKeeper() {
-    SDL_SetRenderTarget(renderer_, target_);
-    SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, blend_);
-  }
-  TargetKeeper(const TargetKeeper&) = delete;
-  TargetKeeper& operator=(const TargetKeeper&) = delete;
-
- private:
-  SDL_Renderer* renderer_;
-  SDL_Texture* target_;
-  bool clipped_;
-  SDL_Rect clip_{};
-  SDL_BlendMode blend_ = SDL_BLENDMODE_NONE;
-};
 
 Texture MakeSilhouette(SDL_Renderer* renderer, const Texture& picture) {
   SDL_Texture* source = picture.handle.get();
@@ -59,7 +33,7 @@ Texture MakeSilhouette(SDL_Renderer* renderer, const Texture& picture) {
     SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
     SDL_RenderFillRect(renderer, nullptr);
   }
-  return {std::move(white), picture.size, picture.opaque};
+  return {std::move(white), picture.size, picture.opaque, picture.ink};
 }
 
 }  // namespace

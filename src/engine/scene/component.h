@@ -81,8 +81,6 @@ class Component {
   bool started_ = false;
   bool updatesNothing_ = false;
   bool resting_ = false;
-  bool live_ = false, liveKnown_ = false;  // as the scene's walk last found it
-  unsigned liveAt_ = 0;
 };
 
 }  // namespace engine

@@ -89,6 +89,7 @@ class GameObject {
   void DetachFromParent();
 
   Scene* scene_;  // changes only when the object is kept across a scene load
+  std::size_t sceneSlot_ = 0;  // its place in the scene's list, so it leaves without a search
   std::string name_;
   std::uint64_t serial_;
   Transform transform_;

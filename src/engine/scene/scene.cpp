@@ -14,7 +14,7 @@ Scene::~Scene() {
 }
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
-  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), engine_.NextSerial()));
+  Own(std::make_unique<GameObject>(*this, std::move(name), engine_.NextSerial()));
   GameObject& object = *objects_.back();
   if (parent) {
     object.parent_ = parent;
@@ -68,21 +68,35 @@ void Scene::Adopt(GameObject& root) {
   ++from.liveChanges_;
   ++liveChanges_;
   ++reparentings_;
-  if (!from.walking()) std::erase(from.updateOrder_, nullptr);
+  if (!from.walking()) from.EraseEmptySlots();
+}
+
+void Scene::Own(std::unique_ptr<GameObject> object) {
+  object->sceneSlot_ = objects_.size();
+  objects_.push_back(std::move(object));
+}
+
+// The list's order means nothing, so the last object fills the gap.
+std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
+  std::unique_ptr<GameObject> owned = std::move(objects_[object.sceneSlot_]);
+  if (object.sceneSlot_ + 1 != objects_.size()) {
+    objects_[object.sceneSlot_] = std::move(objects_.back());
+    objects_[object.sceneSlot_]->sceneSlot_ = object.sceneSlot_;
+  }
+  objects_.pop_back();
+  return owned;
 }
 
 void Scene::TakeOne(Scene& from, GameObject& object) {
-  auto owned = std::find_if(from.objects_.begin(), from.objects_.end(),
-                            [&](const auto& o) { return o.get() == &object; });
-  objects_.push_back(std::move(*owned));
-  from.objects_.erase(owned);
+  Own(from.Release(object));
   object.scene_ = this;
   for (auto& component : object.components_) {
-    auto slot = std::find(from.updateOrder_.begin(), from.updateOrder_.end(), component.get());
+    auto slot = std::find_if(from.updateOrder_.begin(), from.updateOrder_.end(),
+                             [&](const UpdateSlot& s) { return s.component == component.get(); });
     if (slot == from.updateOrder_.end()) continue;  // needs no frames, or passed by for good
-    *slot = nullptr;
-    updateOrder_.push_back(component.get());
-    component->liveKnown_ = false;  // the old scene's count of changes means nothing here
+    slot->component = nullptr;
+    // A fresh slot: the old scene's count of changes means nothing here.
+    updateOrder_.push_back({component.get()});
   }
 }
 
@@ -93,27 +107,31 @@ void Scene::DestroyNow(GameObject& object) {
   for (auto& component : object.components_) {
     component->OnDestroy();
     engine_.ComponentDestroyed(*component);
-    std::replace(updateOrder_.begin(), updateOrder_.end(), component.get(), static_cast<Component*>(nullptr));
+    for (UpdateSlot& slot : updateOrder_)
+      if (slot.component == component.get()) slot.component = nullptr;
   }
   engine_.ObjectDestroyed(object);
   object.DetachFromParent();
-  auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == &object; });
-  if (it != objects_.end()) objects_.erase(it);
-  if (!walking()) std::erase(updateOrder_, nullptr);
+  if (flushing_ > 0) flushedAway_.push_back(object.serial());
+  Release(object);
+  if (!walking()) EraseEmptySlots();
+}
+
+void Scene::EraseEmptySlots() {
+  std::erase_if(updateOrder_, [](const UpdateSlot& slot) { return !slot.component; });
 }
 
 void Scene::EndWalk() {
   if (--walking_ == 0) FlushDestroyed();
 }
 
-// Kept on the component, so a frame with no change to the tree reads no object.
-bool Scene::Live(Component& component) {
-  if (!component.liveKnown_ || component.liveAt_ != liveChanges_) {
-    component.live_ = component.gameObject().live();
-    component.liveKnown_ = true;
-    component.liveAt_ = liveChanges_;
+bool Scene::Live(UpdateSlot& slot) const {
+  if (!slot.liveKnown || slot.liveAt != liveChanges_) {
+    slot.live = slot.component->gameObject().live();
+    slot.liveKnown = true;
+    slot.liveAt = liveChanges_;
   }
-  return component.live_;
+  return slot.live;
 }
 
 void Scene::Update() {
@@ -121,17 +139,18 @@ void Scene::Update() {
   // Components added by a hook wait for the next frame.
   const std::size_t count = updateOrder_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = updateOrder_[i];
-    if (!component || !component->enabled || (component->resting_ && component->started_)) continue;
-    if (!Live(*component)) continue;
+    // The slot may move when a hook adds a component, so it is found again by index.
+    if (!updateOrder_[i].component || !Live(updateOrder_[i])) continue;
+    Component* component = updateOrder_[i].component;
+    if (!component->enabled || (component->resting_ && component->started_)) continue;
     GameObject& object = component->gameObject();
     if (!component->started_) {
       component->started_ = true;
       component->Start();
-      if (!updateOrder_[i] || object.doomed()) continue;
+      if (!updateOrder_[i].component || object.doomed()) continue;
     }
     component->Update();
-    if (component->updatesNothing_) updateOrder_[i] = nullptr;
+    if (component->updatesNothing_) updateOrder_[i].component = nullptr;
   }
   EndWalk();
 }
@@ -139,12 +158,18 @@ void Scene::Update() {
 void Scene::FlushDestroyed() {
   std::vector<GameObject*> pending;
   pending.swap(pendingDestroy_);
-  for (GameObject* object : pending) {
+  // Read while every pending object is still there.
+  std::vector<std::uint64_t> serials;
+  serials.reserve(pending.size());
+  for (const GameObject* object : pending) serials.push_back(object->serial());
+  if (flushing_++ == 0) flushedAway_.clear();
+  for (std::size_t i = 0; i < pending.size(); ++i) {
     // A parent destroyed earlier in this list took its children with it.
-    const bool stillHere = std::any_of(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == object; });
-    if (stillHere) DestroyNow(*object);
+    const bool gone = std::find(flushedAway_.begin(), flushedAway_.end(), serials[i]) != flushedAway_.end();
+    if (!gone && pending[i]->scene_ == this) DestroyNow(*pending[i]);
   }
-  std::erase(updateOrder_, nullptr);
+  --flushing_;
+  EraseEmptySlots();
 }
 
 }  // namespace engine

@@ -53,7 +53,7 @@ class Scene {
  private:
   friend class GameObject;
   void Register(Component& component) {
-    if (component.TakesFrames()) updateOrder_.push_back(&component);
+    if (component.TakesFrames()) updateOrder_.push_back({&component});
   }
   void AddRoot(GameObject& object) { roots_.push_back(&object); }
   void RemoveRoot(GameObject& object);
@@ -61,14 +61,31 @@ class Scene {
   // Moves one object's ownership and frame slots here; its children stay to the caller.
   void TakeOne(Scene& from, GameObject& object);
   void FlushDestroyed();
-  bool Live(Component& component);
+  void Own(std::unique_ptr<GameObject> object);
+  std::unique_ptr<GameObject> Release(GameObject& object);
+  // A frame slot: the component (null where it has gone or needs no frames)
+  // and whether its object was live when the scene's count of changes was
+  // liveAt. Kept here, not on the component, so a frame with no change to the
+  // tree passes the parts of hidden objects without reading them.
+  struct UpdateSlot {
+    Component* component = nullptr;
+    unsigned liveAt = 0;
+    bool liveKnown = false;
+    bool live = false;
+  };
+  bool Live(UpdateSlot& slot) const;
+  void EraseEmptySlots();
 
   Engine& engine_;
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
-  std::vector<Component*> updateOrder_;  // null where a component has gone or needs no frames
+  std::vector<UpdateSlot> updateOrder_;
   std::vector<GameObject*> pendingDestroy_;
+  // Serials of the objects destroyed while a flush runs: a pending object
+  // among them went with a parent or by a hook.
+  std::vector<std::uint64_t> flushedAway_;
+  int flushing_ = 0;
   int walking_ = 0;
   unsigned reparentings_ = 0;
   // Changes whenever an object is activated, deactivated, destroyed or moved:

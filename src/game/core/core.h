@@ -70,6 +70,9 @@ class Core : public engine::Component,
   // The floating cash texts, built once at start-up and taken in turn.
   std::vector<engine::GameObject*> textSpamEntries;
   int textSpamLoc = 0;
+  // The floating boost gains, made as they are first needed and taken in turn.
+  std::vector<engine::GameObject*> boostPops;
+  int boostPopLoc = 0;
   // The garage's grid, entry i for vehicle type i; built once at start-up.
   std::vector<GarageBtn*> garageEntries;
   double tutorialState = 0;  // 0, 1, 1.5, 2, 3, or 4 for normal play
@@ -164,6 +167,8 @@ class Core : public engine::Component,
   void FlashLine(const std::string& direction);
   void SpawnText(engine::GameObject& go, int amt, const std::string& direction, float delay);
   void CreateCashSpam(int amt);
+  // What the traffic reports of a booster tap: the gain floats up from the vehicle.
+  void VehicleBoosted(engine::GameObject& vehicle, float speedGain) override;
   void SetCashLinesActive();
   void UpdateGoldValues();
 

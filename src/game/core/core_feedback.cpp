@@ -1,5 +1,8 @@
 // What a crossing shows: the logo goes, the score and the level's cash grow,
-// the lane's cash line lights up.
+// the lane's cash line lights up; a booster tap floats its gain.
+#include <cmath>
+#include <string>
+
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
@@ -29,6 +32,21 @@ constexpr float kTextFadeSeconds = 0.1f;
 constexpr float kCashPitchJitter = 0.2f;
 constexpr double kToSecondPanelSeconds = 2;
 constexpr double kToLastPanelSeconds = 1.5;
+// A boost's gain floats up from the vehicle in the flame's colour, clear of its picture and faster than a
+// vehicle that drives up into it.
+constexpr std::size_t kBoostPops = 4;  // one booster vehicle at a time; a few overlap at most
+constexpr const char* kBoostPopColour = "FF8A1F";
+constexpr float kBoostPopAbove = 0.55f;
+constexpr float kBoostPopRise = 0.9f;
+constexpr float kBoostPopRiseSeconds = 0.6f;
+constexpr float kBoostPopFadeAfter = 0.45f;
+constexpr float kBoostPopFadeSeconds = 0.2f;
+
+// "+5%": whole percent, signed.
+std::string GainText(float speedGain) {
+  const long percent = std::lround(speedGain * 100);
+  return (percent >= 0 ? "+" : "") + std::to_string(percent) + "%";
+}
 
 void SetImageAlpha(engine::GameObject& object, float alpha) {
   if (auto* image = object.GetComponent<engine::Image>()) image->color.a = alpha;
@@ -101,6 +119,30 @@ void Core::SpawnText(engine::GameObject& go, int amt, const std::string&, float 
   tweens.SetDelay(fade, delay + kTextFadeAfter);
 
   textSpamLoc = (textSpamLoc + 1) % static_cast<int>(textSpamEntries.size());
+}
+
+void Core::VehicleBoosted(engine::GameObject& vehicle, float speedGain) {
+  if (boostPops.size() <= static_cast<std::size_t>(boostPopLoc))
+    boostPops.push_back(&engine().resources().Instantiate("currencySpawn", gameObject().scene()));
+  engine::GameObject& pop = *boostPops[static_cast<std::size_t>(boostPopLoc)];
+  boostPopLoc = (boostPopLoc + 1) % static_cast<int>(kBoostPops);
+  auto* text = pop.GetComponent<engine::Text>();
+  engine::TweenEngine& tweens = engine().tweens();
+  tweens.KillAll(pop, false);
+  pop.SetActive(true);
+  text->text = GainText(speedGain);
+  const engine::Color colour = Util::GetColor(kBoostPopColour, 1);
+  text->color = colour;
+  const engine::Vec3 at = vehicle.transform().position();
+  pop.transform().SetPosition({at.x, at.y + kBoostPopAbove, at.z});
+  // Under reduced motion it stands and fades.
+  if (!engine().reducedMotion)
+    tweens.SetEase(tweens.MoveY(pop, at.y + kBoostPopAbove + kBoostPopRise, kBoostPopRiseSeconds),
+                   engine::Ease::OutQuad);
+  const engine::Tween fade = tweens.Value(&pop, 1, 0, kBoostPopFadeSeconds, [text, colour](float alpha) {
+    text->color = engine::Color{colour.r, colour.g, colour.b, alpha};
+  });
+  tweens.SetDelay(fade, kBoostPopFadeAfter);
 }
 
 void Core::CreateCashSpam(int amt) {

@@ -4,6 +4,7 @@
 
 #include "engine/particles/particle_system.h"
 #include "engine/scene/game_object.h"
+#include "game/scene/text_outline.h"
 #include "ui/display/fonts.h"
 #include "progression/meter_manager.h"
 #include "ui/display/base_obj.h"
@@ -25,6 +26,13 @@ constexpr engine::Vec2 kCloseCallBox{640, 110};  // reference pixels: the longes
 constexpr float kPlateWidth = 1.4f;
 constexpr float kPlateHeight = 0.5f;
 constexpr const char* kConfetti = "fx_popper";  // falls over the board below the bar
+// Under the bar, the score and the cash: dark enough that white and yellow text keep 4.5:1 even on snow,
+// light enough that the board shows through.
+constexpr float kHudPlateY = 3.87f;
+constexpr float kHudPlateWidth = 3.6f;
+constexpr float kHudPlateHeight = 1.5f;
+constexpr const char* kHudPlateColour = "0B1020";
+constexpr float kHudPlateAlpha = 0.7f;
 
 BaseObj& Picture(engine::GameObject& parent, const char* name, const char* sprite, const char* colour, float x,
                  float y, float width, float height) {
@@ -39,12 +47,14 @@ BaseObj& Picture(engine::GameObject& parent, const char* name, const char* sprit
 }
 
 Txt& Label(engine::GameObject& parent, const char* name, int fontSize, float x, float y, const char* colour) {
+  TextOutline& outline = TextOutline::Make(parent, std::string(name) + "Outline");
   Txt& text = Util::MakeText(&parent, std::string(Fonts::Base), fontSize, Util::GetColor(colour, 1), Util::kAlignCentre);
   text.gameObject().SetName(name);
   text.x(x);
   text.y(y);
   text.gameObject().transform().localScale = {MeterManager::kTextScale, MeterManager::kTextScale, 0};
   text.txt->raycastTarget = false;
+  outline.Follow(*text.txt);
   return text;
 }
 
@@ -68,6 +78,10 @@ MeterManager& BuildStarMeter(engine::GameObject& canvas) {
   MeterManager& meter = canvas.AddComponent<MeterManager>();
   engine::GameObject& starMeter = Group(canvas, "starMeter");
   meter.starMeter = &starMeter;
+  // First under the meter, so it is drawn behind everything the meter shows.
+  BaseObj& plate = Picture(starMeter, star_meter_screen::kPlate.data(), "hudPlate", kHudPlateColour, 0, kHudPlateY,
+                           kHudPlateWidth, kHudPlateHeight);
+  plate._img->color.a = kHudPlateAlpha;
 
   engine::GameObject& bar = Group(starMeter, "meterFill");
   meter.meterFill = &bar;

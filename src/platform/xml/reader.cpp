@@ -95,20 +95,25 @@ bool Reader::Read() {
   return true;
 }
 
+// Names without a prefix, values and attribute presence are read off the
+// node itself: a call into the reader for each costs more than the rest.
 void Reader::TakeNode() {
+  const xmlNode* node = xmlTextReaderCurrentNode(reader_);
   // libxml2 tells blank text from other text by searching the ancestors for
   // xml:space, which costs more than all the rest of a read; the text tells.
-  const bool text = xmlTextReaderCurrentNode(reader_)->type == XML_TEXT_NODE;
+  const bool text = node->type == XML_TEXT_NODE;
   type_ = Classify(text ? XML_READER_TYPE_TEXT : xmlTextReaderNodeType(reader_));
   depth_ = xmlTextReaderDepth(reader_);
   const bool element = type_ == NodeType::Element;
   const bool tag = element || type_ == NodeType::EndElement;
-  elementName_ = name_ =
-      tag || type_ == NodeType::ProcessingInstruction ? View(xmlTextReaderConstName(reader_)) : std::string_view();
-  value_ = tag ? std::string_view() : View(xmlTextReaderConstValue(reader_));
+  std::string_view name;
+  if (tag || type_ == NodeType::ProcessingInstruction)
+    name = tag && node->ns && node->ns->prefix ? View(xmlTextReaderConstName(reader_)) : View(node->name);
+  elementName_ = name_ = name;
+  value_ = tag ? std::string_view() : View(node->content);
   if (text && std::all_of(value_.begin(), value_.end(), IsXmlBlank)) type_ = NodeType::Whitespace;
   empty_ = element && xmlTextReaderIsEmptyElement(reader_) == 1;
-  hasAttributes_ = element && xmlTextReaderHasAttributes(reader_) == 1;
+  hasAttributes_ = element && (node->properties || node->nsDef);
 }
 
 NodeType Reader::Classify(int libxmlType) {
