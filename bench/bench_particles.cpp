@@ -1,6 +1,6 @@
 // 1000 living particles: one 1/60 s step of the simulation, and one
-// software-rendered 540 × 960 frame of them off-screen. Per particle figures
-// are in the counters.
+// software-rendered 540 × 960 frame of them off-screen, beside the same frame
+// drawn by SDL's triangle filler. Per particle figures are in the counters.
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.h"
@@ -56,14 +56,16 @@ void ParticlesStep(benchmark::State& state) {
 }
 BENCHMARK(ParticlesStep);
 
-void ParticlesDraw(benchmark::State& state) {
+// A frame as the headless game draws it, particles filled straight into the
+// pixels, or (geometry) as without them: SDL's triangle filler.
+void DrawFrames(benchmark::State& state, bool fill) {
   Engine engine(Engine::Options{});
   engine.scene().CreateObject("Camera").AddComponent<Camera>();
   // Frozen in mid-life so the frame does not change between iterations.
   ParticleSystem& system = Thousand(engine);
   system.Simulate(1e8);
   OffscreenTarget target;
-  Renderer renderer(target.renderer(), engine.resources());
+  Renderer renderer(target.renderer(), engine.resources(), fill ? target.surface() : nullptr);
   renderer.Draw(engine.scene());  // loads the sprite
   for (auto _ : state) {
     renderer.Draw(engine.scene());
@@ -71,6 +73,9 @@ void ParticlesDraw(benchmark::State& state) {
   }
   PerParticle(state);
 }
+void ParticlesDraw(benchmark::State& state) { DrawFrames(state, true); }
+void ParticlesDrawGeometry(benchmark::State& state) { DrawFrames(state, false); }
 BENCHMARK(ParticlesDraw);
+BENCHMARK(ParticlesDrawGeometry)->Name("ParticlesDraw/geometry");
 
 }  // namespace

@@ -55,12 +55,15 @@ for level in "${!order[@]}"; do
   [ "$level" -gt 0 ] || continue
   board=${order[$level]}
   garage=(--level "$level" --owned-types "${owned[$level]}")
+  for seed in "${seeds[@]}"; do
+    play "$work/alone-$level-$seed" "${garage[@]}" --frames "$alone_frames" --seed "$seed" &
+    play "$work/bot-$level-$seed" "${garage[@]}" --autoplay --frames "$bot_frames" --seed "$seed" &
+  done
+  wait
   crashes=() completes=() lost=0 won=0
   for seed in "${seeds[@]}"; do
-    play "$work/alone-$level-$seed" "${garage[@]}" --frames "$alone_frames" --seed "$seed"
     n=$(field "$work/alone-$level-$seed" 'r["crashes"]')
     crashes+=("$n"); [ "$n" -gt 0 ] && lost=$((lost + 1))
-    play "$work/bot-$level-$seed" "${garage[@]}" --autoplay --frames "$bot_frames" --seed "$seed"
     # The level counts as won when a run at it completed within the time, after a retry too.
     done_=$(field "$work/bot-$level-$seed" \
       "int(any(x['level'] == $level and x['outcome'] == 'complete' for x in r['runs']))")

@@ -30,27 +30,32 @@ void ReportLevel(const Core& c, nlohmann::json& out) {
   out["cashCollectedThisLevel"] = gv::cashCollectedThisLevel;
 }
 
-// An engineer's jump: the save file itself moves on, so the game starts
-// there as it would for a player who got that far, past the tutorial.
-void JumpSavedLevel(int level) {
+// An engineer's change to the save file itself, so the game starts as it
+// would for a player whose record that is.
+template <class Edit>
+void EditSaveFile(Edit edit) {
   SaveData record;
   pd::Bind(&record);
   DataManager::Load();
-  record.activeLevel = level;
-  record.firstOpen = false;
+  edit(record);
   DataManager::Save();
   pd::Bind(nullptr);
 }
 
+// As a player who got that far, past the tutorial.
+void JumpSavedLevel(int level) {
+  EditSaveFile([level](SaveData& record) {
+    record.activeLevel = level;
+    record.firstOpen = false;
+  });
+}
+
 // A late level played with the garage a returning player would have by then.
 void OwnFirstTypes(int count) {
-  SaveData record;
-  pd::Bind(&record);
-  DataManager::Load();
-  record.carsOwned.resize(static_cast<std::size_t>(count));
-  std::iota(record.carsOwned.begin(), record.carsOwned.end(), 0);
-  DataManager::Save();
-  pd::Bind(nullptr);
+  EditSaveFile([count](SaveData& record) {
+    record.carsOwned.resize(static_cast<std::size_t>(count));
+    std::iota(record.carsOwned.begin(), record.carsOwned.end(), 0);
+  });
 }
 
 }  // namespace

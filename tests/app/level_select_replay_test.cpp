@@ -14,14 +14,14 @@ namespace {
 using app_testing::ProgramRun;
 using app_testing::RunProgram;
 
-// The third level's board, left alone, completes its goal; its collect leads
-// to the game-over screen, whose level-select button opens the screen. Left
-// alone, board 28 crashes before any crossing and board 8 after a few.
+// The third level's board, left alone, crashes after a few crossings; its
+// collect leads to the game-over screen, whose level-select button opens the
+// screen. Left alone, board 2 crashes before any crossing and board 3 after a few.
 TEST(LevelSelectReplay, EndsWithTheBoardsBestScoreKeptAndTheScreenBackOnTop) {
   const struct {
     int board;                       // an entry of the regular tab
     std::vector<const char*> after;  // a replay that earned cash ends at its collect
-  } cases[] = {{28, {}}, {8, {"1:x1Collect"}}};
+  } cases[] = {{2, {}}, {3, {"1:x1Collect"}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.board);
     testing_support::TempFolder data;
@@ -44,7 +44,7 @@ TEST(LevelSelectReplay, EndsWithTheBoardsBestScoreKeptAndTheScreenBackOnTop) {
     EXPECT_EQ(replay.at("levelSelectBoard"), c.board);
     EXPECT_EQ(replay.at("outcome"), "crash");
     EXPECT_EQ(replay.at("bestScore"), replay.at("score")) << "a first replay always keeps its score";
-    EXPECT_EQ(r.at("activeLevel"), 3) << "a replay leaves the level where the completed one put it";
+    EXPECT_EQ(r.at("activeLevel"), 2) << "a replay leaves the saved level as it was";
     EXPECT_EQ(r.at("topScreen"), "LevelSelect");
   }
 }

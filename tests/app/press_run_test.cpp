@@ -27,29 +27,27 @@ Strings WithPresses(Strings args, const Strings& presses) {
   return args;
 }
 
-// On board 10 the traffic left alone crashes with a score that earns a
+// On board 40 the traffic left alone crashes with a score that earns a
 // continue offer; with no video, the one heart pays for it.
 TEST(PressRun, PressesTakeAHeartContinueCollectAndRetryIntoTheNextRunsGameOver) {
   testing_support::TempFolder data;
   const int level = 2;
   const ProgramRun run = RunProgram(
       data.path(),
-      WithPresses({"--level", std::to_string(level), "--board", "10", "--video", "none", "--frames", "9000"},
+      WithPresses({"--level", std::to_string(level), "--board", "40", "--video", "none", "--frames", "9000"},
                   {"1:heartContinue", "1:x1Collect", "1:enjoyingYes", "1:garageBtn", "1:garageEntry:5",
                    "1:garageBack", "1:retry", "1:x1Collect"}));
   ASSERT_EQ(run.status, 0) << run.errors;
   const nlohmann::json& r = run.report;
   EXPECT_EQ(r.at("pressesMissed"), nlohmann::json::array());
   EXPECT_EQ(r.at("continuesUsed"), (nlohmann::json{{"heart", 1}, {"video", 0}}));
-  // The continued run went on to complete its level; the next, with no heart left, ended at its crash.
+  // Left alone, the continued run crashed again, and so did the retry of its level with no heart left.
   const nlohmann::json& runs = r.at("runs");
   ASSERT_EQ(runs.size(), 2u) << runs;
-  EXPECT_EQ(runs[0].at("level"), level);
-  EXPECT_EQ(runs[0].at("outcome"), "complete");
-  EXPECT_EQ(runs[1].at("level"), level + 1);
-  EXPECT_EQ(runs[1].at("outcome"), "crash");
   for (const nlohmann::json& played : runs) {
-    EXPECT_EQ(played.at("board"), 10);
+    EXPECT_EQ(played.at("level"), level);
+    EXPECT_EQ(played.at("outcome"), "crash");
+    EXPECT_EQ(played.at("board"), 40);
     EXPECT_GT(played.at("cash").get<int>(), 0) << "the collect came before the game-over screen";
   }
   // Two single collects into a new purse. The first, paid before the garage was ever opened, is
@@ -61,7 +59,7 @@ TEST(PressRun, PressesTakeAHeartContinueCollectAndRetryIntoTheNextRunsGameOver) 
   // The first visit's cash covers the guided type's price exactly.
   EXPECT_EQ(r.at("gold"), paid - Garage::kFirstVisitCash);
   EXPECT_EQ(r.at("ownedTypes"), (nlohmann::json{0, 1, 2, 3, 4, Garage::kGuidedType}));
-  EXPECT_EQ(r.at("activeLevel"), level + 1);
+  EXPECT_EQ(r.at("activeLevel"), level);
   EXPECT_EQ(r.at("topScreen"), "GameOver");
 }
 
@@ -70,7 +68,7 @@ struct Presses {
   Strings presses;
   Strings missed;
   const char* topScreen;
-  friend void PrintTo(const Presses& presses, std::ostream* out) { *out << presses.name; }
+  friend void PrintTo(const Presses& row, std::ostream* out) { *out << row.name; }
 };
 
 class PressReach : public ::testing::TestWithParam<Presses> {};

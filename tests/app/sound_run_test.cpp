@@ -13,7 +13,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -139,7 +138,6 @@ struct EventSound {
   const char* clip;
   const char* counted;    // the report's count of the events that play it
   const char* timeKey;    // the report's game time of the first one, if it has one
-  friend void PrintTo(const EventSound& row, std::ostream* out) { *out << row.clip; }
 };
 
 // The sounds the game plays for what happens on a board; the level-complete pop comes

@@ -177,6 +177,23 @@ TEST_F(PointerRoutingTest, PressOutsideAMaskMissesItsContent) {
   EXPECT_EQ(HandlerAt({0, 1.5f}), "below");
 }
 
+// The draw list knows its parts by kind: a picture type of the game's own is
+// drawn and hit like the engine's, also under a mask.
+class Badge : public engine::Image {};
+
+TEST_F(PointerRoutingTest, PictureTypesOfTheGamesOwnAreTargets) {
+  engine::GameObject& canvas = Canvas("canvas");
+  engine::GameObject& window = scene.CreateObject("window", &canvas);
+  window.transform().AddRect().sizeDelta = {2, 2};
+  window.AddComponent<engine::RectMask>();
+  engine::GameObject& badge = scene.CreateObject("badge", &window);
+  badge.transform().AddRect().sizeDelta = {1, 3};
+  badge.AddComponent<Badge>();
+  badge.AddComponent<Recorder>();
+  EXPECT_EQ(HandlerAt({0, 0}), "badge");
+  EXPECT_EQ(HandlerAt({0, 1.2f}), "none");  // on the badge, outside the window
+}
+
 TEST_F(PointerRoutingTest, WorldObjectsAreHitThroughTheCamera) {
   engine::GameObject& camera = scene.CreateObject("camera");
   camera.AddComponent<engine::Camera>();

@@ -16,6 +16,7 @@
 #include "game/results/game_over.h"
 #include "game/results/tolls_popup.h"
 #include "game/run_fixture.h"
+#include "game/settings/settings_screen.h"
 #include "localization/language_popup.h"
 #include "state/gv.h"
 #include "ui/display/base_button.h"
@@ -103,6 +104,13 @@ const KeyCase kKeys[] = {
      },
      0, "continue", ""},
     {"HelpPopupInPlay", 4, [](Core& core) { core.ToggleHelp(); }, 0, "closeHelp", "closeHelp"},
+    {"SettingsInPlay", 4, [](Core& core) { core.settingsScreen->Open(); }, 0, "", "closeSettings"},
+    {"DebugMenuOpenedFromTheSettings", 4,
+     [](Core& core) {
+       core.settingsScreen->Open();
+       core.OpenDebugMenu("debugOpen", *core.settingsScreen->debugMenuBtn);
+     },
+     0, "", "debugClose"},
     {"PlayWithNothingOpen", 4, [](Core&) {}, 0, "", ""},
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -197,6 +198,47 @@ TEST_F(CommittedBoards, ABoardInstantiatesFromItsTemplateWithResolvedReferences)
   for (const CarSpawn* partner : first.collisionChoices) EXPECT_TRUE(partner->direction == "up" || partner->direction == "down");
   EXPECT_NE(board->GetLine("right25-1").cashLine, nullptr);
   EXPECT_NE(board->logo, nullptr);
+}
+
+// Levels repeat only after forty boards of their own, none of them a level-select exclusive.
+TEST_F(CommittedBoards, ThePlayOrderHasFortyDistinctBoardsThatEachInstantiate) {
+  const std::vector<int> order = LoadPlayOrder(engine.resources());
+  const std::set<int> distinct(order.begin(), order.end());
+  EXPECT_GE(distinct.size(), 40u);
+  RegisterBoards(engine.resources());
+  for (const int id : distinct) {
+    engine::GameObject& root = engine.resources().Instantiate("board_" + std::to_string(id), engine.scene());
+    const BoardBase* board = root.GetComponent<BoardBase>();
+    ASSERT_NE(board, nullptr) << "board " << id;
+    EXPECT_EQ(board->boardID, id);
+    EXPECT_GE(board->carSpawners.size(), 2u) << "board " << id;
+  }
+}
+
+// The boards the cash-line table names by id carry the lane it names, and that
+// lane lights the line the table gives it.
+TEST_F(CommittedBoards, BoardsTheCashLineTableNamesHaveItsLaneAndLine) {
+  struct Case {
+    int board;
+    const char* lane;
+    std::size_t line;
+  };
+  const Case cases[] = {{30, "up", 0},   {37, "up", 0},   {16, "up", 0},   {21, "up", 0},   {22, "up", 0},
+                        {28, "up", 0},   {32, "up", 0},   {33, "up", 0},   {38, "up", 1},   {35, "down", 2},
+                        {24, "down", 2}, {36, "down", 2}, {39, "down", 2}, {3, "down", 1},  {8, "down", 1},
+                        {21, "down", 1}, {22, "down", 1}, {26, "down", 4}};
+  RegisterBoards(engine.resources());
+  for (const Case& c : cases) {
+    engine::GameObject& root = engine.resources().Instantiate("board_" + std::to_string(c.board), engine.scene());
+    BoardBase* board = root.GetComponent<BoardBase>();
+    ASSERT_NE(board, nullptr) << "board " << c.board;
+    const bool hasLane = std::any_of(board->carSpawners.begin(), board->carSpawners.end(),
+                                     [&](const CarSpawn* lane) { return lane->direction == c.lane; });
+    EXPECT_TRUE(hasLane) << "board " << c.board << " has no lane " << c.lane;
+    ASSERT_GT(board->cashLines.size(), c.line) << "board " << c.board;
+    EXPECT_NE(board->cashLines[c.line], nullptr) << "board " << c.board << " line " << c.line;
+    EXPECT_EQ(board->GetLine(c.lane).cashLine, board->cashLines[c.line]) << "board " << c.board << " " << c.lane;
+  }
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ def ices_roads(board):
 def lw(n):
     return n * LANE_WIDTH
 
+# Lane speed modifiers time the two vehicles of a forced pair to meet at their crossing unless one is braked.
 BOARDS = {
     # The first play: one plain crossing; goals where the first level's cash lines sit.
     1: dict(style='grass', roads=[road('h', 1.0, 2, two_way=True), road('v', 0.0, 2, two_way=True)],
@@ -54,27 +55,28 @@ BOARDS = {
     # Two crossings: one avenue, two one-way streets.
     3: dict(style='grass', roads=[road('h', 0.4, 2, two_way=True), road('v', -1.2, 1), road('v', 1.2, 1)],
             lanes=[lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1), lane('down', 1, 0, -1), lane('up', 2, 0, 1)],
-            pairs='crossing', opposites={'left': ['right'], 'right': ['left']}),
-    # A four-lane avenue: suffixed lanes, faster outer lanes.
+            modifiers={'left': 0.3, 'up': 0.3}, pairs='crossing', opposites={'left': ['right'], 'right': ['left']}),
+    # A four-lane avenue: suffixed lanes, each at its own speed.
     8: dict(style='grass', roads=[road('h', 0.0, 4, two_way=True), road('v', 0.0, 1)],
             lanes=[lane('leftTop', 0, 1.5, -1), lane('leftBottom', 0, 0.5, -1),
                    lane('rightTop', 0, -0.5, 1), lane('rightBottom', 0, -1.5, 1), lane('down', 1, 0, -1)],
-            modifiers={'leftTop': 0.3, 'rightBottom': 0.3}, pairs='crossing'),
+            modifiers={'leftTop': 0.82, 'leftBottom': 0.45, 'rightTop': 0.19, 'down': 1.22}, pairs='crossing'),
     # A two-lane one-way road north through two cross streets.
     10: dict(style='grass', roads=[road('v', 0.0, 2), road('h', 1.6, 1), road('h', -1.6, 1)],
              lanes=[lane('upLeft', 0, -0.5, 1), lane('upRight', 0, 0.5, 1), lane('right', 1, 0, 1), lane('left2', 2, 0, -1)],
+             modifiers={'upLeft': 1.33, 'upRight': 1.33, 'left2': 1.04},
              pairs='crossing', opposites={'upLeft': ['upRight'], 'upRight': ['upLeft']}),
     # Winter: every lane is iced, braked vehicles slide, and it snows.
     16: dict(style='snow', weather='snow', roads=[road('h', 0.6, 2, two_way=True, iced=True), road('v', 0.0, 2, two_way=True, iced=True)],
              lanes=[lane('left', 0, 0.5, -1, icedRoad=True), lane('right', 0, -0.5, 1, icedRoad=True),
                     lane('up', 1, 0.5, 1, icedRoad=True), lane('down', 1, -0.5, -1, icedRoad=True)],
-             pairs='crossing'),
+             modifiers={'left': 0.71, 'up': 0.54, 'down': 0.97}, pairs='crossing'),
     # One turning lane: northbound vehicles turn east when tapped.
     # A sinkhole past the avenue: a northbound vehicle not turned falls in.
     21: dict(style='grass', roads=[road('h', 0.8, 2, two_way=True), road('v', -0.9, 1), road('v', 0.9, 1)],
              lanes=[lane('up', 1, 0, 1, turningCar=True, turnAmt=0, flipTurnVelocity=True, forceGoalType='right', goal=2.3),
                     lane('left', 0, 0.5, -1), lane('down', 2, 0, -1), lane('right', 0, -0.5, 1)],
-             pairs='crossing', statics=[static('hole', -0.9, 2.3)]),
+             modifiers={'up': 0.67, 'down': 0.83, 'right': 0.52}, pairs='crossing', statics=[static('hole', -0.9, 2.3)]),
     # A turning board: every vehicle turns when tapped, or drives on into an open manhole.
     22: dict(style='desert', turningLevel=True, forceCollision=False,
              roads=[road('h', 1.4, 2, two_way=True), road('h', -1.4, 2, two_way=True), road('v', -1.3, 1), road('v', 1.3, 1)],
@@ -85,17 +87,17 @@ BOARDS = {
     24: dict(style='grass', roads=[road('h', 0.5, 2, two_way=True), road('v', 0.0, 2, two_way=True)],
              lanes=[lane('up', 1, 0.5, 1, boosterCar=True, boostAmt=400), lane('down', 1, -0.5, -1, boosterCar=True, boostAmt=-400),
                     lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1)],
-             pairs='crossing'),
-    # A booster board over the water: every vehicle is boosted across its bridge, ahead of the train.
-    26: dict(style='water', boostLevel=True, forceCollision=False, railway=lw(1),
-             trains=[train('right', -1, -14.85, speedMod=0.6)],
-             roads=[road('v', -1.1, 1, bridge=True), road('v', 0.0, 1, bridge=True), road('v', 1.1, 1, bridge=True)],
-             lanes=[lane('up', 0, 0, 1, boostAmt=300), lane('down', 1, 0, -1, boostAmt=-300), lane('up2', 2, 0, 1, boostAmt=300)],
-             modifiers={'up2': 0.2}),
-    # Fast traffic: a bigger ramp step and quicker vertical lanes.
+             modifiers={'up': 0.51, 'down': 1.01, 'left': 0.71}, pairs='crossing'),
+    # A booster board over the water: the bridges' vehicles are boosted across, the causeway's brake.
+    26: dict(style='water', roads=[road('v', -1.1, 1, bridge=True), road('v', 0.0, 1, bridge=True), road('v', 1.1, 1, bridge=True),
+                                   road('h', lw(1), 2, two_way=True, bridge=True)],
+             lanes=[lane('up', 0, 0, 1, boosterCar=True, boostAmt=300), lane('down', 1, 0, -1, boosterCar=True, boostAmt=-300),
+                    lane('up2', 2, 0, 1, boosterCar=True, boostAmt=300), lane('left', 3, 0.5, -1), lane('right', 3, -0.5, 1)],
+             modifiers={'down': 0.56, 'left': 0.27, 'up': 1.03, 'up2': 0.37}, pairs='crossing'),
+    # Fast traffic: a bigger ramp step and quicker lanes.
     28: dict(style='grass', sendSpeedOverride=0.25, roads=[road('h', 0.0, 2, two_way=True), road('v', 0.0, 2, two_way=True)],
              lanes=[lane('up', 1, 0.5, 1), lane('down', 1, -0.5, -1), lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1)],
-             modifiers={'up': 0.3, 'down': 0.3}, pairs='crossing'),
+             modifiers={'up': 1.22, 'right': 0.67, 'down': 0.35}, pairs='crossing'),
     # Two avenues and a street: pairs and alternatives between the avenues.
     33: dict(style='grass', roads=[road('h', 1.5, 2, two_way=True), road('h', -1.5, 2, two_way=True), road('v', 0.0, 2, two_way=True)],
              lanes=[lane('left25-0', 0, 0.5, -1), lane('right25-0', 0, -0.5, 1), lane('left25-1', 1, 0.5, -1),
@@ -120,6 +122,7 @@ BOARDS = {
     38: dict(style='water', roads=[road('h', 0.3, 2, iced=True, bridge=True), road('v', 0.0, 2, two_way=True, bridge=True)],
              lanes=[lane('rightTop', 0, 0.5, 1, icedRoad=True), lane('rightBottom', 0, -0.5, 1, icedRoad=True),
                     lane('up', 1, 0.5, 1), lane('down', 1, -0.5, -1)],
+             modifiers={'up': 0.59, 'down': 0.91},
              pairs='crossing', opposites={'rightTop': ['rightBottom'], 'rightBottom': ['rightTop']},
              ignore='bridge'),
     # Desert junction: one booster lane, one turning lane closed past the avenue.
@@ -184,28 +187,30 @@ BOARDS.update({
     # An avenue and one one-way street: a single crossing, three lanes.
     2: dict(style='grass', roads=[road('h', lw(1), 2, two_way=True), road('v', 0.0, 1)],
             lanes=[lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1), lane('up', 1, 0, 1)],
-            pairs='crossing'),
+            modifiers={'right': 0.19, 'up': 1.22}, pairs='crossing'),
     # Three one-way streets across an avenue.
     4: dict(style='grass', roads=[road('h', lw(1), 2, two_way=True), road('v', lw(-2), 1), road('v', 0.0, 1),
                                   road('v', lw(2), 1)],
             lanes=[lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1), lane('down', 1, 0, -1), lane('up', 2, 0, 1),
                    lane('down2', 3, 0, -1)],
+            modifiers={'down2': 0.35, 'right': 0.41, 'up': 1.34, 'left': 0.24},
             pairs='crossing', opposites={'left': ['right'], 'right': ['left']}),
     # Two one-way roads of two lanes each: four crossings in one square.
     9: dict(style='grass', roads=[road('h', lw(1), 2), road('v', 0.0, 2)],
             lanes=[lane('rightTop', 0, 0.5, 1), lane('rightBottom', 0, -0.5, 1), lane('upLeft', 1, -0.5, 1),
                    lane('upRight', 1, 0.5, 1)],
+            modifiers={'rightBottom': 0.9, 'upLeft': 0.9},
             pairs='crossing', opposites={'rightTop': ['rightBottom'], 'rightBottom': ['rightTop'],
                                          'upLeft': ['upRight'], 'upRight': ['upLeft']}),
-    # A grid of one-way streets: four crossings far apart.
+    # A grid of one-way streets: four crossings, each lane meets one near and one far.
     5: dict(style='grass', roads=[road('h', lw(2), 1), road('h', lw(-2.5), 1), road('v', lw(-2), 1), road('v', lw(2), 1)],
-            lanes=[lane('left', 0, 0, -1), lane('right', 1, 0, 1), lane('down', 2, 0, -1), lane('up', 3, 0, 1, goal=2.4)],
-            pairs='crossing'),
+            lanes=[lane('left', 0, 0, -1), lane('right', 1, 0, 1), lane('down', 3, 0, -1), lane('up', 2, 0, 1, goal=2.4)],
+            modifiers={'left': 0.55, 'down': 0.58, 'up': 1.24}, pairs='crossing'),
     # Ice alone: the avenue is frozen, the street is dry.
     6: dict(style='grass', roads=[road('h', lw(1), 2, two_way=True, iced=True), road('v', 0.0, 2, two_way=True)],
             lanes=[lane('left', 0, 0.5, -1, icedRoad=True), lane('right', 0, -0.5, 1, icedRoad=True),
                    lane('up', 1, 0.5, 1), lane('down', 1, -0.5, -1)],
-            pairs='crossing'),
+            modifiers={'left': 0.74, 'up': 0.64, 'down': 0.84}, pairs='crossing'),
     # Weather alone: two crossings in the rain.
     7: dict(style='grass', weather='rain', roads=[road('h', lw(0.5), 2, two_way=True), road('v', lw(-2), 1),
                                                   road('v', lw(2), 1)],
@@ -215,7 +220,7 @@ BOARDS.update({
     11: dict(style='grass', roads=[road('h', lw(1.5), 2, two_way=True), road('v', lw(-1.5), 1), road('v', lw(1.5), 1)],
              lanes=[lane('up', 1, 0, 1, turningCar=True, turnAmt=0, flipTurnVelocity=True, forceGoalType='right', goal=2.3),
                     lane('left', 0, 0.5, -1), lane('down', 2, 0, -1), lane('right', 0, -0.5, 1)],
-             pairs='crossing'),
+             modifiers={'up': 0.63, 'down': 0.95, 'right': 1.08}, pairs='crossing'),
     # An obstacle: the southbound street is closed past the avenue, so its vehicles turn west.
     12: dict(style='grass', roads=[road('h', 0.0, 2, two_way=True), road('v', lw(-1.5), 1), road('v', lw(1.5), 1)],
              lanes=[lane('up', 1, 0, 1),
@@ -226,6 +231,7 @@ BOARDS.update({
     13: dict(style='grass', roads=[road('h', lw(1.5), 2, two_way=True), road('h', lw(-1.5), 1), road('v', 0.0, 1)],
              lanes=[lane('up', 2, 0, 1, boosterCar=True, boostAmt=400, goal=2.4), lane('left', 0, 0.5, -1),
                     lane('right', 0, -0.5, 1), lane('right2', 1, 0, 1)],
+             modifiers={'up': 1.38, 'right': 0.17, 'right2': 0.96},
              pairs='crossing', opposites={'right': ['right2'], 'right2': ['right']}),
     # A single railway: one westbound train across a two-way street.
     14: dict(style='grass', railway=lw(1.5), roads=[road('v', 0.0, 2, two_way=True), road('h', lw(-1), 2, two_way=True)],
@@ -239,12 +245,13 @@ BOARDS.update({
              pairs='crossing', boats=[boat('right', -3.0, lw(-1)), boat('right', -13.0, lw(-1))]),
     # A spinner: one barrier sweeps both streets below the avenue.
     17: dict(style='grass', roads=[road('h', lw(1.5), 2, two_way=True), road('v', lw(-1.5), 1), road('v', lw(1.5), 1)],
-             lanes=[lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1), lane('down', 1, 0, -1), lane('up', 2, 0, 1, goal=2.4)],
-             pairs='crossing', spinners=[spinner(0.0, lw(-1.5))]),
+             lanes=[lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1), lane('down', 2, 0, -1), lane('up', 1, 0, 1, goal=2.4)],
+             modifiers={'down': 0.95, 'right': 1.08, 'up': 0.63}, pairs='crossing', spinners=[spinner(0.0, lw(-1.5))]),
     # Ice and a train: braked vehicles slide on the frozen avenue; the street crosses the railway.
     18: dict(style='snow', railway=lw(-2.5), roads=[road('h', lw(1.5), 2, two_way=True, iced=True), road('v', 0.0, 2, two_way=True)],
              lanes=[lane('up', 1, 0.5, 1, goal=2.4), lane('down', 1, -0.5, -1), lane('left', 0, 0.5, -1, icedRoad=True),
                     lane('right', 0, -0.5, 1, icedRoad=True)],
+             modifiers={'up': 0.78, 'down': 0.65, 'left': 0.78},
              pairs='crossing', trains=[train('left', 1, 14.0, speedMod=0.5)]),
     # Boats and a turning street: northbound vehicles ford the river and turn east onto the avenue.
     19: dict(style='grass', river=(lw(-3), lw(-1.5)), roads=[road('h', lw(1.5), 2, two_way=True), road('v', lw(-1.5), 1),
@@ -256,48 +263,48 @@ BOARDS.update({
     30: dict(style='grass', roads=[road('h', lw(1.5), 2, two_way=True), road('v', 0.0, 2, two_way=True)],
              lanes=[lane('up', 1, 0.5, 1, boosterCar=True, boostAmt=400, goal=2.4),
                     lane('down', 1, -0.5, -1, boosterCar=True, boostAmt=-400), lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1)],
-             pairs='crossing', spinners=[spinner(0.0, lw(-2.5))]),
+             modifiers={'up': 0.78, 'down': 0.65, 'left': 0.78}, pairs='crossing', spinners=[spinner(lw(-2), lw(-2.5))]),
     # Rain and a train over two streets and an avenue.
     20: dict(style='grass', weather='rain', railway=lw(1.5), roads=[road('h', lw(-2), 2, two_way=True), road('v', lw(-2), 1),
                                                                     road('v', lw(2), 1)],
              lanes=[lane('up', 1, 0, 1, goal=2.4), lane('down', 2, 0, -1), lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1)],
              pairs='crossing', trains=[train('right', -1, -14.85, speedMod=0.7)]),
-    # Snow and a spinner: every lane is iced and a barrier sweeps the crossing's corner.
-    35: dict(style='snow', weather='snow', roads=[road('h', lw(1.5), 2, two_way=True, iced=True),
-                                                  road('v', 0.0, 2, two_way=True, iced=True)],
+    # Ice and a spinner: braked vehicles slide on the frozen avenue, a barrier sweeps the street below it.
+    35: dict(style='snow', roads=[road('h', lw(1.5), 2, two_way=True, iced=True), road('v', 0.0, 2, two_way=True)],
              lanes=[lane('left', 0, 0.5, -1, icedRoad=True), lane('right', 0, -0.5, 1, icedRoad=True),
-                    lane('up', 1, 0.5, 1, icedRoad=True, goal=2.4), lane('down', 1, -0.5, -1, icedRoad=True)],
-             pairs='crossing', spinners=[spinner(lw(2.5), 0.0)]),
-    # Fast traffic on a four-lane avenue; the turning street ends in a sinkhole.
+                    lane('up', 1, 0.5, 1, goal=2.4), lane('down', 1, -0.5, -1)],
+             modifiers={'down': 0.65, 'left': 0.78, 'up': 0.78}, pairs='crossing', spinners=[spinner(lw(2), lw(-3))]),
+    # Fast traffic on a four-lane avenue; the turning street ends in an open manhole.
     23: dict(style='grass', sendSpeedOverride=0.2,
              roads=[road('h', 0.0, 4, two_way=True), road('v', lw(-2), 1), road('v', lw(2), 1)],
              lanes=[lane('leftTop', 0, 1.5, -1), lane('leftBottom', 0, 0.5, -1), lane('rightTop', 0, -0.5, 1),
                     lane('rightBottom', 0, -1.5, 1),
                     lane('up', 1, 0, 1, turningCar=True, turnAmt=0, flipTurnVelocity=True, forceGoalType='right', goal=2.3),
                     lane('down', 2, 0, -1)],
-             pairs='crossing', statics=[static('hole', lw(-2), lw(2) + 0.5)]),
-    # Boats and boosters: two booster streets and a plain one ford the river.
+             pairs='crossing', statics=[static('manhole', lw(-2), lw(2) + 1.0)]),
+    # A boat and a booster: a booster street and two plain ones ford the river.
     25: dict(style='grass', river=(lw(-2.5), lw(-1)), roads=[road('h', lw(1.5), 2, two_way=True), road('v', lw(-2), 1),
                                                            road('v', 0.0, 1), road('v', lw(2), 1)],
              lanes=[lane('up', 1, 0, 1, boosterCar=True, boostAmt=350, goal=2.4), lane('up2', 2, 0, 1, goal=2.4),
-                    lane('down', 3, 0, -1, boosterCar=True, boostAmt=-350), lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1)],
-             pairs='crossing', boats=[boat('right', -3.0, lw(-1.75)), boat('right', -12.0, lw(-1.75))]),
+                    lane('down', 3, 0, -1), lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1)],
+             modifiers={'up': 0.49, 'right': 0.19, 'up2': 1.41},
+             pairs='crossing', boats=[boat('right', -3.0, lw(-1.75))]),
     # Trains and a turning street with oil spilt past its turn.
     37: dict(style='desert', railway=lw(-2), roads=[road('h', lw(1.5), 2, two_way=True), road('v', lw(-1.5), 1), road('v', lw(1.5), 1)],
              lanes=[lane('up', 1, 0, 1, turningCar=True, turnAmt=0, flipTurnVelocity=True, forceGoalType='right', goal=2.3),
                     lane('down', 2, 0, -1), lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1)],
              pairs='crossing', statics=[static('oil', lw(-1.5), lw(2.5) + 0.4)],
              trains=[train('right', -1, -14.85, speedMod=0.7), train('left', 1, 20.0, speedMod=0.5, danger2=True)]),
-    # Ice, boats and rain: a frozen avenue above the river.
+    # Ice, a boat and rain: a frozen avenue above the river.
     27: dict(style='grass', weather='rain', river=(lw(-3), lw(-1.5)),
              roads=[road('h', lw(1.5), 2, two_way=True, iced=True), road('v', lw(-1.5), 1), road('v', lw(1.5), 1)],
              lanes=[lane('left', 0, 0.5, -1, icedRoad=True), lane('right', 0, -0.5, 1, icedRoad=True), lane('up', 1, 0, 1, goal=2.4),
                     lane('down', 2, 0, -1)],
-             pairs='crossing', boats=[boat('right', -3.0, lw(-2.25)), boat('right', -13.0, lw(-2.25))]),
-    # A double railway above an avenue, a spinner at its west end.
+             pairs='crossing', boats=[boat('right', -3.0, lw(-2.25))]),
+    # A double railway above an avenue, a spinner by the street below it.
     29: dict(style='grass', railway=lw(1.5), roads=[road('v', 0.0, 2, two_way=True), road('h', lw(-1), 2, two_way=True)],
              lanes=[lane('up', 0, 0.5, 1, goal=2.4), lane('down', 0, -0.5, -1), lane('left', 1, 0.5, -1), lane('right', 1, -0.5, 1)],
-             pairs='crossing', spinners=[spinner(lw(-2.5), lw(-2.5))],
+             modifiers={'up': 0.84, 'right': 0.74, 'down': 0.64}, pairs='crossing', spinners=[spinner(lw(2), lw(-3.5))],
              trains=[train('right', -1, -14.85, speedMod=0.8), train('left', 1, 20.0, speedMod=0.6, danger2=True)]),
     # A winter turning board: every vehicle turns when tapped, on ice, or drives on into an open manhole.
     31: dict(style='snow', weather='snow', turningLevel=True, forceCollision=False,

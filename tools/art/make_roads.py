@@ -3,22 +3,31 @@
 540 x 960 px, the whole board) and the line and arrow sprites, into
 assets/sprites/roads/. Run by hand after changing board_layouts.py; the output
 is committed. Python 3 standard library only."""
+import math
 import os
 import random
 
 from board_layouts import BOARDS, LANE_WIDTH, RAIL_HALF_WIDTH, TRACK_GAP, ices_roads
+import road_props
 
 W, H = 540, 960
 PPU = 100  # pixels per world unit, as in the board loader
-KERB = 9
+SIDEWALK = 22  # the paved strip on each side of a road, kerb line included
+KERB_LINE = 4
+BRIDGE_RAIL = 8  # a bridge's railing past its sidewalks
 RAIL_HALF = RAIL_HALF_WIDTH * PPU
+HUD_BOTTOM = 180  # the logo and the score plate cover the picture above this
 OUT = os.path.join(os.path.dirname(__file__), '..', '..', 'assets', 'sprites', 'roads')
 
 STYLES = {
-    'grass': dict(ground='#74c25a', stripe='#7fcb63', kerb='#d9dcd6', asphalt='#50565f', shade='#5aa647'),
-    'snow': dict(ground='#e9f2f8', stripe='#f4f9fc', kerb='#c3d3de', asphalt='#5b6570', shade='#cfdfea'),
-    'water': dict(ground='#3aa3d8', stripe='#46b0e2', kerb='#e2e4e0', asphalt='#50565f', shade='#2f8fc2'),
-    'desert': dict(ground='#e6c27a', stripe='#ecca86', kerb='#d8cbb0', asphalt='#5a5753', shade='#d6ad62'),
+    'grass': dict(ground='#74c25a', stripe='#7fcb63', kerb='#eeefea', paving='#c3c1b8', asphalt='#50565f',
+                  shade='#5aa647'),
+    'snow': dict(ground='#e9f2f8', stripe='#f4f9fc', kerb='#fbfdff', paving='#c9d6e0', asphalt='#5b6570',
+                 shade='#cfdfea'),
+    'water': dict(ground='#3aa3d8', stripe='#46b0e2', kerb='#eeefea', paving='#c8c2b4', asphalt='#50565f',
+                  shade='#2f8fc2'),
+    'desert': dict(ground='#e6c27a', stripe='#ecca86', kerb='#efe4cc', paving='#cdb791', asphalt='#5a5753',
+                   shade='#d6ad62'),
 }
 
 
@@ -79,56 +88,92 @@ def ground(style, rng):
             x, y = rng.uniform(0, W), rng.uniform(0, H)
             out.append(f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{rng.uniform(6, 16):.0f}" ry="{rng.uniform(3, 8):.0f}" '
                        f'fill="{s["shade"]}" opacity="0.6"/>')
+    if style == 'desert':
+        out += road_props.dunes(rng)
     return out
 
 
-def clear_of_roads(x, y, roads, pad):
-    for r in roads:
-        lo, hi = span(r)
-        c = x if r['axis'] == 'v' else y
-        if lo - pad < c < hi + pad:
-            return False
-    return True
+def outer_edges(r):
+    """Across the road, the outer edges of its sidewalks (of its railings, on a bridge)."""
+    lo, hi = span(r)
+    reach = SIDEWALK + (BRIDGE_RAIL if r['bridge'] else 0)
+    return lo - reach, hi + reach
 
 
-def scenery(style, roads, rng, railway):
-    out = []
-    for _ in range(400):
-        if len(out) > 28:
-            break
-        x, y = rng.uniform(20, W - 20), rng.uniform(20, H - 20)
-        if not clear_of_roads(x, y, roads, 40) or (railway is not None and abs(y - py(railway)) < RAIL_HALF + 30):
-            continue
-        size = rng.uniform(16, 28)
-        if style == 'grass':
-            out.append(f'<circle cx="{x + 4:.0f}" cy="{y + 6:.0f}" r="{size:.0f}" fill="#2f6b2a" opacity="0.35"/>')
-            out.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{size:.0f}" fill="#3d8f37"/>')
-            out.append(f'<circle cx="{x - size * 0.3:.0f}" cy="{y - size * 0.3:.0f}" r="{size * 0.55:.0f}" fill="#57ad47"/>')
-        elif style == 'snow':
-            out.append(f'<path d="M{x:.0f} {y - size:.0f} L{x + size * 0.7:.0f} {y + size * 0.6:.0f} '
-                       f'L{x - size * 0.7:.0f} {y + size * 0.6:.0f} Z" fill="#2e6b57"/>')
-            out.append(f'<path d="M{x:.0f} {y - size:.0f} L{x + size * 0.35:.0f} {y - size * 0.2:.0f} '
-                       f'L{x - size * 0.35:.0f} {y - size * 0.2:.0f} Z" fill="#ffffff"/>')
-        elif style == 'desert':
-            if rng.random() < 0.5:
-                out.append(f'<rect x="{x - 5:.0f}" y="{y - size:.0f}" width="10" height="{size * 1.6:.0f}" rx="5" fill="#5e9d4a"/>')
-                out.append(f'<path d="M{x - 5:.0f} {y:.0f} h-10 v-12" fill="none" stroke="#5e9d4a" stroke-width="8" stroke-linecap="round"/>')
-            else:
-                out.append(f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{size * 0.8:.0f}" ry="{size * 0.5:.0f}" fill="#b99a70"/>')
-        elif style == 'water' and rng.random() < 0.3:
-            out.append(f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{size:.0f}" ry="{size * 0.4:.0f}" fill="#6fc06a"/>')
-    return out
+def keep_out(board):
+    """Boxes no prop may touch besides the roads: the logo and HUD, rails, rivers and every hazard with
+    the ground it sweeps."""
+    wide = (-road_props.EDGE_SPILL, W + road_props.EDGE_SPILL)
+    boxes = [(wide[0], -road_props.EDGE_SPILL, wide[1], HUD_BOTTOM)]
+    if 'railway' in board:
+        y = py(board['railway'])
+        boxes.append((wide[0], y - RAIL_HALF - 14, wide[1], y + RAIL_HALF + 14))
+        arrows_y = py(board['railway'] + RAIL_HALF_WIDTH + 0.45)  # the danger arrows above the rails
+        boxes += [(px(x) - 45, arrows_y - 45, px(x) + 45, arrows_y + 45) for x in (-2.1, 2.1)]
+    if board.get('ignore') == 'bridge':  # make_boards.py's railing colliders run the whole width
+        for r in board['roads']:
+            half = r['lanes'] * LANE_WIDTH / 2 + 0.12
+            boxes += [(wide[0], py(r['at'] + side * half) - 12, wide[1], py(r['at'] + side * half) + 12)
+                      for side in (-1, 1) if r['bridge']]
+    if 'river' in board:
+        boxes.append((wide[0], py(board['river'][1]) - 12, wide[1], py(board['river'][0]) + 12))
+    for b in board.get('boats', []):  # boats sail the whole width
+        boxes.append((wide[0], py(b['y']) - 45, wide[1], py(b['y']) + 45))
+    for reach, hazards in ((60, board.get('statics', [])), (135, board.get('spinners', []))):
+        boxes += [(px(h['x']) - reach, py(h['y']) - reach, px(h['x']) + reach, py(h['y']) + reach) for h in hazards]
+    return boxes
 
 
-def road_body(r, s, style):
+def prop_layer(board, roads, rng):
+    frontage = [dict(along_x=r['axis'] == 'h', kerb=span(r), outer=outer_edges(r), length=W if r['axis'] == 'h' else H,
+                     clear=free_stretches(r, roads, SIDEWALK + 30)) for r in roads]
+    shapes = road_props.props(board['style'], frontage, keep_out(board), rng)
+    return ['<g id="props">\n    ' + '\n    '.join(shapes) + '\n  </g>'] if shapes else []
+
+
+def sidewalks(r, s):
+    """Paving with a kerb line on both sides; on a bridge, railings and their shadow on the water."""
     lo, hi = span(r)
     length = W if r['axis'] == 'h' else H
     out = []
-    if r['bridge']:  # railings and their shadow over the water
-        out.append(along(r, -10, length + 10, lo - 16, hi + 22, '#1f6f99', ' opacity="0.5"'))
-        out.append(along(r, -10, length + 10, lo - 16, hi + 16, '#8b6d4e'))
-    out.append(along(r, -10, length + 10, lo - KERB, hi + KERB, s['kerb']))
-    out.append(along(r, -10, length + 10, lo, hi, '#a9c6d8' if r['iced'] else s['asphalt']))
+    if r['bridge']:
+        out.append(along(r, -10, length + 10, outer_edges(r)[0], outer_edges(r)[1] + 6, '#1f6f99', ' opacity="0.5"'))
+        out.append(along(r, -10, length + 10, *outer_edges(r), '#8b6d4e'))
+    out.append(along(r, -10, length + 10, lo - SIDEWALK, hi + SIDEWALK, s['paving']))
+    out.append(along(r, -10, length + 10, lo - KERB_LINE, hi + KERB_LINE, s['kerb']))
+    return out
+
+
+def asphalt(r, s):
+    length = W if r['axis'] == 'h' else H
+    return [along(r, -10, length + 10, *span(r), '#a9c6d8' if r['iced'] else s['asphalt'])]
+
+
+def quarter_disc(cx, cy, radius, sx, sy, fill, steps=8):
+    """The quarter of a disc about (cx, cy) that points towards -sx, -sy."""
+    points = [(cx, cy)] + [(cx - sx * radius * math.cos(math.pi / 2 * k / steps),
+                            cy - sy * radius * math.sin(math.pi / 2 * k / steps)) for k in range(steps + 1)]
+    return '<polygon points="%s" fill="%s"/>' % (' '.join('%.1f,%.1f' % p for p in points), fill)
+
+
+def rounded_corners(roads, s):
+    """Each crossing's four kerbs curve round the corner: the asphalt fills the corner square, then the
+    sidewalk returns as a quarter disc about the block's corner."""
+    out = []
+    for r in roads:
+        if r['axis'] != 'h':
+            continue
+        for o in roads:
+            if o['axis'] != 'v':
+                continue
+            (x0, x1), (y0, y1) = span(o), span(r)
+            road_fill = '#a9c6d8' if r['iced'] and o['iced'] else s['asphalt']
+            for cx, sx in ((x0, -1), (x1, 1)):
+                for cy, sy in ((y0, -1), (y1, 1)):
+                    gx, gy = cx + sx * SIDEWALK, cy + sy * SIDEWALK
+                    out.append(rect(min(cx, gx), min(cy, gy), max(cx, gx), max(cy, gy), road_fill))
+                    out.append(quarter_disc(gx, gy, SIDEWALK, sx, sy, s['kerb']))
+                    out.append(quarter_disc(gx, gy, SIDEWALK - KERB_LINE, sx, sy, s['paving']))
     return out
 
 
@@ -303,12 +348,14 @@ def board_svg(board_id, board):
         roads = [dict(r, iced=True) for r in roads]
     s = STYLES[style]
     rail = board.get('railway')
-    parts = ground(style, rng) + scenery(style, roads, rng, rail)
+    parts = ground(style, rng)
     if 'river' in board:
         parts += river(board['river'])
+    for r in roads:  # every sidewalk first, so that crossing roads cut through them
+        parts += sidewalks(r, s)
     for r in sorted(roads, key=lambda r: r['axis'] != 'h'):
-        parts += road_body(r, s, style)
-    parts += crossing_boxes(roads, s)
+        parts += asphalt(r, s)
+    parts += crossing_boxes(roads, s) + rounded_corners(roads, s) + prop_layer(board, roads, rng)
     for r in roads:
         parts += markings(r, roads, rng) + crosswalks(r, roads)
     parts += lane_paint(board, roads)

@@ -8,6 +8,7 @@ and line only, in plain picture pixels, so that a checker can read every prop's 
 
 W, H = 540, 960
 EDGE_SPILL = 40  # props may run off the picture's sides and bottom, as a town does
+HUD_CLEAR = 190  # where to start looking for room below the logo and the HUD
 
 
 def rect(x0, y0, x1, y1, fill, extra=''):
@@ -364,38 +365,46 @@ def kerb_side(style, roads, lot, rng):
     return out
 
 
+def mooring(lot, qx, y, direction, rng, lengths=(70, 48)):
+    """A pier from qx out along x (direction 1 or -1), boats tied up on either side."""
+    for length in lengths:
+        box = (qx, y - 5, qx + length, y + 5) if direction > 0 else (qx - length, y - 5, qx, y + 5)
+        if lot.free(box):
+            lot.take(box)
+            out = pier(box, rng)
+            for side in (-1, 1):
+                bx, by = (box[0] + box[2]) / 2, y + side * 20
+                boat_box = (bx - 25, by - 9, bx + 25, by + 9)
+                if rng.random() < 0.8 and lot.free(boat_box, 0):
+                    lot.take(boat_box)
+                    out += moored_boat(bx, by, rng)
+            return out
+    return []
+
+
 def waterside(lot, rng):
-    """Quays along the picture's sides wherever the water is free, piers off them with boats moored."""
+    """Quays along the picture's sides wherever the water is free, piers off them with boats moored;
+    pontoons and reeds out in the open water."""
     out = []
-    for x0, x1, pier_dir in ((-EDGE_SPILL, 42, 1), (W - 42, W + EDGE_SPILL, -1)):
-        y = 190
+    for x0, x1, direction in ((-EDGE_SPILL, 34, 1), (W - 34, W + EDGE_SPILL - 6, -1)):
+        y = HUD_CLEAR
         while y < H:
             length = rng.uniform(120, 260)
             box = (x0, y, x1, y + length)
-            if lot.free(box):
+            if lot.free(box):  # the pier first: it starts on the quay's own shadow
+                out += quay(box, rng) + mooring(lot, x1 if direction > 0 else x0, y + rng.uniform(30, length - 30),
+                                                direction, rng)
                 lot.take(box)
-                out += quay(box, rng)
-                py_ = y + rng.uniform(30, length - 30)
-                qx = x1 if pier_dir > 0 else x0
-                p = (qx, py_ - 5, qx + 70, py_ + 5) if pier_dir > 0 else (qx - 70, py_ - 5, qx, py_ + 5)
-                if lot.free(p):
-                    lot.take(p)
-                    out += pier(p, rng)
-                    for side in (-1, 1):
-                        bx = (p[0] + p[2]) / 2
-                        by = py_ + side * 16
-                        boat_box = (bx - 25, by - 9, bx + 25, by + 9)
-                        if rng.random() < 0.75 and lot.free(boat_box, 1):
-                            lot.take(boat_box)
-                            out += moored_boat(bx, by, rng)
-                rx = x1 + 2 if pier_dir > 0 else x0 - 32
-                reed_box = (rx, y + 6, rx + 30, y + 36)
-                if lot.free(reed_box, 1):
-                    lot.take(reed_box)
-                    out += reeds(reed_box, rng)
                 y += length + rng.uniform(30, 90)
             else:
                 y += 20
+    for _ in range(300):
+        x, y = rng.uniform(0, W), rng.uniform(HUD_CLEAR, H)
+        out += mooring(lot, x, y, rng.choice((-1, 1)), rng, lengths=(56,)) if rng.random() < 0.3 else []
+        reed_box = (x, y, x + 30, y + 30)
+        if rng.random() < 0.2 and lot.free(reed_box, 1):
+            lot.take(reed_box)
+            out += reeds(reed_box, rng)
     return out
 
 

@@ -1,7 +1,8 @@
 #pragma once
-// The engine's sound: the output (a device, or silence), the clips loaded by
-// resource name, the master volume and the listener pause that holds every
-// source at once. Silent until OpenDevice succeeds; the API is the same either way.
+// The engine's sound: the output (a device, a WAV file, or silence), the clips
+// loaded by resource name, the master volume and the listener pause that holds
+// every source at once. Silent until OpenDevice or OpenWaveFile succeeds; the
+// API is the same either way.
 #include <filesystem>
 #include <map>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// Where sources sound: an OpenAL device, or nowhere. Without a device a voice
+// Where sources sound: an OpenAL device, a WAV file, or nowhere. Without one a voice
 // still keeps its place in the clip, so a run plays the same with or without one.
 #include <filesystem>
 #include <memory>

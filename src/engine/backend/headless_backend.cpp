@@ -17,7 +17,7 @@ class HeadlessBackend final : public Backend {
   void Render(const Scene& scene) override {
     if (!target_) {
       target_ = std::make_unique<OffscreenTarget>();
-      renderer_ = std::make_unique<Renderer>(target_->renderer(), resources_);
+      renderer_ = std::make_unique<Renderer>(target_->renderer(), resources_, target_->surface());
     }
     renderer_->Draw(scene);
   }

@@ -10,20 +10,24 @@ enum class Key { Escape, Enter, Space, Up, Down, PageUp, PageDown, Home, End };
 class KeyListener {
  public:
   virtual ~KeyListener() = default;
-  virtual void KeyPressed(Key key) = 0;
+  virtual void KeyPressed(Key /*key*/) {}
+
+  // Hears nothing; where a router's listener starts.
+  static KeyListener& Unheard() {
+    static KeyListener unheard;
+    return unheard;
+  }
 };
 
 class KeyRouter {
  public:
-  // Null hears nothing; a listener that goes away unregisters itself.
-  void SetListener(KeyListener* listener) { listener_ = listener; }
+  // Null goes back to Unheard(); a listener that goes away unregisters itself.
+  void SetListener(KeyListener* listener) { listener_ = listener ? listener : &KeyListener::Unheard(); }
   KeyListener* listener() const { return listener_; }
-  void Dispatch(Key key) const {
-    if (listener_) listener_->KeyPressed(key);
-  }
+  void Dispatch(Key key) const { listener_->KeyPressed(key); }
 
  private:
-  KeyListener* listener_ = nullptr;
+  KeyListener* listener_ = &KeyListener::Unheard();
 };
 
 }  // namespace engine

@@ -8,20 +8,24 @@ class WheelListener {
   virtual ~WheelListener() = default;
   // Positive notches turn away from the player (up a list), negative ones
   // towards; a smooth wheel or a touchpad gives fractions.
-  virtual void WheelTurned(float notches) = 0;
+  virtual void WheelTurned(float /*notches*/) {}
+
+  // Hears nothing; where a router's listener starts.
+  static WheelListener& Unheard() {
+    static WheelListener unheard;
+    return unheard;
+  }
 };
 
 class WheelRouter {
  public:
-  // Null hears nothing; a listener that goes away unregisters itself.
-  void SetListener(WheelListener* listener) { listener_ = listener; }
+  // Null goes back to Unheard(); a listener that goes away unregisters itself.
+  void SetListener(WheelListener* listener) { listener_ = listener ? listener : &WheelListener::Unheard(); }
   WheelListener* listener() const { return listener_; }
-  void Dispatch(float notches) const {
-    if (listener_) listener_->WheelTurned(notches);
-  }
+  void Dispatch(float notches) const { listener_->WheelTurned(notches); }
 
  private:
-  WheelListener* listener_ = nullptr;
+  WheelListener* listener_ = &WheelListener::Unheard();
 };
 
 }  // namespace engine

@@ -12,6 +12,8 @@ class OffscreenTarget {
   explicit OffscreenTarget(int width = 540, int height = 960);
 
   SDL_Renderer* renderer() const { return renderer_.get(); }
+  // What the renderer draws into.
+  SDL_Surface* surface() const { return surface_.get(); }
   // The pixel drawn at (x, y) from the top-left corner; opaque black outside.
   SDL_Color Pixel(int x, int y) const;
 

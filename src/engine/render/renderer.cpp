@@ -6,6 +6,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/draw_particles.h"
 #include "engine/render/draw_quad.h"
+#include "engine/render/particle_fill.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/graphic.h"
@@ -37,12 +38,14 @@ void SetDrawColor(SDL_Renderer* renderer, Color color) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* target, const Resources& resources)
+Renderer::Renderer(SDL_Renderer* target, const Resources& resources, SDL_Surface* pixels)
     : target_(target),
       fonts_(resources),
       sprites_(target, resources),
       silhouettes_(target),
-      texts_(target, fonts_) {}
+      texts_(target, fonts_),
+      spritePixels_(target),
+      pixels_(pixels && CanFillParticles(*pixels) ? pixels : nullptr) {}
 
 void Renderer::Draw(const Scene& scene) {
   int width = 0, height = 0;
@@ -73,7 +76,8 @@ void Renderer::Draw(const Scene& scene) {
     if (auto* image = dynamic_cast<const Image*>(item.graphic)) DrawImage(*image, space * item.world, rect);
     else if (auto* text = dynamic_cast<const Text*>(item.graphic)) DrawText(*text, space * item.world, rect);
     else if (auto* effect = dynamic_cast<const ParticleSystem*>(item.graphic); effect && !effect->particles().empty())
-      if (const Texture* sprite = sprites_.Get(effect->settings().sprite)) DrawParticles(target_, *sprite, *effect, item, space);
+      if (const Texture* sprite = sprites_.Get(effect->settings().sprite))
+        DrawEffect(*effect, *sprite, ParticlesToPixels(*effect, item, space));
   }
   SDL_RenderSetClipRect(target_, nullptr);
   texts_.EndFrame();
@@ -106,6 +110,17 @@ void Renderer::DrawImage(const Image& image, const Affine2& toPixels, const Rect
   if (flash <= 0) return;
   if (const Texture* white = silhouettes_.Get(image.sprite, *texture))
     DrawQuad(target_, *white, toPixels, min, max, {1, 1, 1, image.color.a * flash}, image.flipX);
+}
+
+void Renderer::DrawEffect(const ParticleSystem& effect, const Texture& sprite, const Affine2& toPixels) {
+  // The surface is reachable, a texture drawn into is not.
+  if (pixels_ && !SDL_GetRenderTarget(target_))
+    if (const Pixels* picture = spritePixels_.Get(sprite)) {
+      SDL_RenderFlush(target_);
+      FillParticles(*pixels_, clip_, *picture, effect, toPixels);
+      return;
+    }
+  DrawParticles(target_, sprite, effect, toPixels);
 }
 
 void Renderer::DrawText(const Text& text, const Affine2& toPixels, const RectTransform* rect) {

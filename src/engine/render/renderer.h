@@ -4,6 +4,7 @@
 // without a camera), then every drawable of the scene's DrawList back to front.
 #include "engine/render/fonts.h"
 #include "engine/render/silhouette_cache.h"
+#include "engine/render/sprite_pixels.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/render/text_cache.h"
 #include "engine/render/viewport.h"
@@ -12,6 +13,7 @@
 namespace engine {
 
 class Image;
+class ParticleSystem;
 class RectTransform;
 class Resources;
 class Scene;
@@ -19,8 +21,10 @@ class Text;
 
 class Renderer {
  public:
-  // target stays the caller's and must outlive the renderer.
-  Renderer(SDL_Renderer* target, const Resources& resources);
+  // target stays the caller's and must outlive the renderer, as must pixels:
+  // the surface a software target draws into, when the caller has it, for
+  // particles filled by hand.
+  Renderer(SDL_Renderer* target, const Resources& resources, SDL_Surface* pixels = nullptr);
 
   // One frame at the target's output size in pixels (not window points, so a
   // high-density display gets sharp text). Does not present.
@@ -35,6 +39,7 @@ class Renderer {
  private:
   void DrawImage(const Image& image, const Affine2& toPixels, const RectTransform* rect);
   void DrawText(const Text& text, const Affine2& toPixels, const RectTransform* rect);
+  void DrawEffect(const ParticleSystem& effect, const Texture& sprite, const Affine2& toPixels);
   // Frame rectangle, cut to the item's mask when it has one; false when nothing is left.
   bool ClipTo(const DrawItem& item, const Affine2& worldToPixels);
 
@@ -43,6 +48,8 @@ class Renderer {
   SpriteCache sprites_;
   SilhouetteCache silhouettes_;
   TextCache texts_;
+  SpritePixels spritePixels_;
+  SDL_Surface* pixels_;  // null unless particles can be filled into it
   Viewport viewport_;
   DrawList list_;
   SDL_Rect frame_{};

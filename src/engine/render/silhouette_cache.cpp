@@ -33,7 +33,7 @@ Texture MakeSilhouette(SDL_Renderer* renderer, const Texture& picture) {
     SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
     SDL_RenderFillRect(renderer, nullptr);
   }
-  return {std::move(white), picture.size, picture.opaque, picture.ink};
+  return {std::move(white), picture.size, picture.opaque};
 }
 
 }  // namespace

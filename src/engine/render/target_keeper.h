@@ -8,7 +8,9 @@ namespace engine {
 class TargetKeeper {
  public:
   explicit TargetKeeper(SDL_Renderer* renderer)
-      : renderer_(renderer), target_(SDL_GetRenderTarget(renderer)), clipped_(SDL_RenderIsClipEnabled(renderer)) {
+      : renderer_(renderer),
+        target_(SDL_GetRenderTarget(renderer)),
+        clipped_(SDL_RenderIsClipEnabled(renderer)) {
     SDL_RenderGetClipRect(renderer, &clip_);
     SDL_GetRenderDrawBlendMode(renderer, &blend_);
   }

@@ -9,7 +9,6 @@ struct Texture {
   SdlPtr<SDL_Texture> handle;
   Vec2 size;            // pixels
   bool opaque = false;  // no pixel lets the background through
-  SDL_Rect ink{};       // pixels: the smallest rectangle holding every pixel not wholly clear
 };
 
 // Uploads surface for alpha-blended drawing; logs and returns an empty

@@ -12,6 +12,7 @@ inline constexpr float kReferencePixelsPerUnit = 100.0f;
 
 class Canvas : public Component {
  public:
+  Canvas() : Component(DrawRole::Canvas) {}
   enum class Mode {
     Screen,  // on top of the world, fixed to the screen, origin at its centre
     World,   // placed in the world, seen through the camera
@@ -23,6 +24,7 @@ class Canvas : public Component {
 // Orthographic camera; the object's position is the centre of the view.
 class Camera : public Component {
  public:
+  Camera() : Component(DrawRole::Camera) {}
   float orthographicSize = kReferenceSize.y / 2;  // half the visible height
   Color background{0.08f, 0.09f, 0.11f, 1};
 };

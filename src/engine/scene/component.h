@@ -36,6 +36,11 @@ class Component {
   // and no Update.
   virtual bool TakesFrames() const { return true; }
 
+  // The parts the draw list and the pointer router look for on every object
+  // of every frame, told without a cast.
+  enum class DrawRole : unsigned char { None, Graphic, Canvas, Camera, Mask };
+  DrawRole drawRole() const { return drawRole_; }
+
   // Calls this component's own method after `seconds` of game time (0 means
   // the next frame). The member pointer names the call for CancelInvoke.
   template <auto Method>
@@ -58,6 +63,7 @@ class Component {
 
  protected:
   Component() = default;
+  explicit Component(DrawRole role) : drawRole_(role) {}
   // While resting, the frame walk passes a started component by: for one that
   // knows its Update has nothing to do until something wakes it.
   void SetResting(bool resting) { resting_ = resting; }
@@ -81,6 +87,7 @@ class Component {
   bool started_ = false;
   bool updatesNothing_ = false;
   bool resting_ = false;
+  DrawRole drawRole_ = DrawRole::None;
 };
 
 }  // namespace engine

@@ -25,9 +25,18 @@ struct Walker {
              const GameObject* clip, Affine2 clipWorld) {
     if (!object.activeSelf() || object.destroyed()) return;
     Affine2 world = parentWorld * object.transform().LocalMatrix();
-    if (!out.camera)
-      if (auto* camera = object.GetComponent<Camera>(); camera && camera->enabled) out.camera = camera;
-    if (auto* canvas = object.GetComponent<Canvas>(); canvas && !run) {
+    // The first of each kind counts, as GetComponent finds it.
+    Camera* camera = nullptr;
+    const Canvas* canvas = nullptr;
+    bool masks = false;
+    for (const auto& component : object.components()) {
+      const Component::DrawRole role = component->drawRole();
+      if (role == Component::DrawRole::Camera && !camera) camera = static_cast<Camera*>(component.get());
+      if (role == Component::DrawRole::Canvas && !canvas) canvas = static_cast<const Canvas*>(component.get());
+      masks |= role == Component::DrawRole::Mask;
+    }
+    if (!out.camera && camera && camera->enabled) out.camera = camera;
+    if (canvas && !run) {
       canvases.push_back({canvas->sortingOrder, {}});
       run = &canvases.back();
       screen = canvas->mode == Canvas::Mode::Screen;
@@ -35,13 +44,13 @@ struct Walker {
       if (screen) world = Affine2::Trs({}, 0, {object.transform().localScale.x, object.transform().localScale.y});
     }
     for (const auto& component : object.components()) {
-      auto* graphic = dynamic_cast<Graphic*>(component.get());
-      if (!graphic || !graphic->enabled) continue;
+      if (component->drawRole() != Component::DrawRole::Graphic || !component->enabled) continue;
+      auto* graphic = static_cast<Graphic*>(component.get());
       DrawItem item{graphic, world, screen, clip, clipWorld};
       if (run) run->items.push_back(item);
       else worldItems.emplace_back(graphic->sortingOrder, item);
     }
-    if (object.GetComponent<RectMask>()) {
+    if (masks) {
       clip = &object;
       clipWorld = world;
     }

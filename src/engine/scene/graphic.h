@@ -10,6 +10,7 @@ namespace engine {
 
 class Graphic : public Component {
  public:
+  Graphic() : Component(DrawRole::Graphic) {}
   Color color;  // tint and alpha; multiplies the texture
   // Whether a press on this graphic is caught (by the nearest handler above it).
   bool raycastTarget = true;

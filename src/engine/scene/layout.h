@@ -8,7 +8,10 @@ namespace engine {
 class RectTransform;
 
 // Clips the drawing of descendants to this object's rectangle.
-class RectMask : public Component {};
+class RectMask : public Component {
+ public:
+  RectMask() : Component(DrawRole::Mask) {}
+};
 
 // Drags its content inside its own rectangle, along the allowed axes, and
 // keeps the content from leaving it.

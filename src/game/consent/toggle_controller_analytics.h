@@ -4,7 +4,6 @@
 
 class ToggleControllerAnalytics : public ToggleParts {
  public:
-
   void Start() override;
   void Toggle(bool toggleStatus);
   // Takes the stored choice without redrawing.

@@ -13,6 +13,7 @@ void Core::Update() {
   meterManager->starMeter->SetActive(debugger->ui);
   if (!debugger->ui && MaxOverlay && !GameOverShown()) MaxOverlay->SetActive(false);
 }
+
 void Core::OnApplicationPause(bool isPaused) { platform::advertising().OnPause(isPaused); }
 
 void Core::OnApplicationFocus(bool focus) {

@@ -27,9 +27,12 @@ engine::GameObject* LanguageScreen(const GameScreens& screens) {
 
 // In the order the popups are drawn, top first. The game-over screen has
 // nothing to go back to; the continue offer runs out by itself; the collect
-// takes the cash as it is, a video starts only when asked for.
+// takes the cash as it is, a video starts only when asked for; the settings
+// and the debug menu have no default to take.
 constexpr Core::KeyScreen kKeyRows[] = {
     {"LanguagePopup", LanguageScreen, "closeLanguage", "closeLanguage"},
+    {"DebugPopup", ScreenOf<&GameScreens::DebugPopup>, "", "debugClose"},
+    {"SettingsPopup", ScreenOf<&GameScreens::SettingsPopup>, "", "closeSettings"},
     {"RatePrompt", ScreenOf<&GameScreens::RatePrompt>, "rate", "rateLater"},
     {"EnjoyingPopup", ScreenOf<&GameScreens::EnjoyingPopup>, "enjoyingYes", "enjoyingNo"},
     {"TollsScreen", ScreenOf<&GameScreens::TollsScreen>, "tollsContinue", "tollsContinue"},

@@ -4,7 +4,6 @@
 #include <numeric>
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/game_object.h"
 #include "game/core/core.h"

@@ -1,5 +1,5 @@
-// The start-up sequence, all in the game scene's first frame. Steps whose
-// classes are not in the game yet say what they wait for.
+// The start-up sequence, all in the game scene's first frame, or where the
+// consent pages ask first, from their play.
 #include "engine/engine.h"
 #include "engine/scene/canvas.h"
 #include "engine/audio/audio_source.h"

@@ -10,6 +10,8 @@ class ListScroll {
   // Set by the screen's builder, in the units the list moves in.
   float rowHeight = 0;
   float viewHeight = 0;
+  // Further than any list is long; a list stops at its end.
+  static constexpr float kBeyondAnyList = 1e6f;
 
   virtual ~ListScroll() = default;
   // Towards the end of the list by distance, towards its start when negative.

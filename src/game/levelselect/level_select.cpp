@@ -143,7 +143,6 @@ void LevelSelect::ScrollBy(float distance) {
 
 void LevelSelect::Close() {
   // Scrolled back first, so the next drag starts from the top and not from where this one left off.
-  constexpr float kBeyondAnyList = 1e6f;
   for (BaseObj* view : {Scroller, ScrollerExclusive})
     view->gameObject().GetComponent<engine::ScrollView>()->ScrollBy({0, -kBeyondAnyList});
   for (BaseObj* contents : {ScrollerContents, ScrollerContentsExclusive}) {

@@ -46,6 +46,8 @@ inline constexpr std::string_view kChoicesTitlePath = "window2/consentChoicesTit
 inline constexpr std::string_view kAnalyticsTxtPath = "window2/consentAnalytics";
 inline constexpr std::string_view kAnalyticsTogglePath = "window2/analyticsToggle";
 inline constexpr std::string_view kAdsTogglePath = "window2/adsToggle";
+static_assert(IsChildPath(kAnalyticsTogglePath, kWindow2, kAnalyticsToggle));
+static_assert(IsChildPath(kAdsTogglePath, kWindow2, kAdsToggle));
 inline constexpr std::string_view kAdsLabel = "adsLabel";  // the ads toggle's own wording
 inline constexpr std::string_view kAdsLabelPath = "window2/adsLabel";
 static_assert(IsChildPath(kAdsLabelPath, kWindow2, kAdsLabel));

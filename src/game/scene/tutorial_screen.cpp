@@ -44,7 +44,7 @@ struct TutorialValues {
   PictureValues excellentPicture{names::kTutImage, "excellent_eng", {0, 2.75f}, {6.4f, 1.4f}};
   ButtonValues done{names::kDoneButton, "tutorialDone", -2.3};
   double doneScale = 2.4;
-  TextValues doneLabel = ButtonLabel("doneTxt", 44);
+  TextValues doneLabel = ButtonLabel(names::kDoneLabel, 44);
   PictureValues hand{"handPointer", "handPointer", {0, 0}, {0.8f, 0.8f}};
   EffectValues fireworks[4] = {{names::kFireworks[0], "fx_firework", {-1.5f, 2.9f}},
                                {names::kFireworks[1], "fx_firework_cluster", {1.45f, 3.4f}},

@@ -5,6 +5,8 @@
 // that hands over to play.
 #include <string_view>
 
+#include "game/scene/child_path.h"
+
 namespace engine {
 class GameObject;
 }
@@ -18,7 +20,9 @@ inline constexpr std::string_view kTut1b = "tut1b";
 inline constexpr std::string_view kTut2a = "tut2a";  // stage 2
 inline constexpr std::string_view kTutImage = "tutImage";  // the "excellent" caption's picture
 inline constexpr std::string_view kDoneButton = "tutorialDone";
+inline constexpr std::string_view kDoneLabel = "doneTxt";
 inline constexpr std::string_view kDoneLabelPath = "tutorialDone/doneTxt";
+static_assert(IsChildPath(kDoneLabelPath, kDoneButton, kDoneLabel));
 // Every name the controller looks up under the stage panels.
 inline constexpr std::string_view kLookedUpInStage0[] = {kTut0a, kTut0b};
 inline constexpr std::string_view kLookedUpInStage1[] = {kTut1a, kTut1b};

@@ -42,8 +42,8 @@ bool IsWebAddress(const std::string& address) {
   if (address.rfind("https://", 0) == 0) schemeLength = 8;
   else if (address.rfind("http://", 0) == 0) schemeLength = 7;
   if (schemeLength == 0 || address.size() == schemeLength) return false;
-  for (unsigned char c : address)
-    if (c <= ' ' || c == 0x7f) return false;
+  for (const char c : address)
+    if (const auto byte = static_cast<unsigned char>(c); byte <= ' ' || byte == 0x7f) return false;
   return true;
 }
 

@@ -1,6 +1,7 @@
 // Key presses and wheel turns reach their registered listeners in the frame's
 // input step: in order, after the pointer events of the same frame and before
-// the Update hooks, and nobody once the listener is gone.
+// the Update hooks, and nobody once the listener is gone: the routers then
+// hand them to the listener that hears nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -98,6 +99,21 @@ TEST_F(KeyRoutingTest, NobodyHearsKeysWithoutAListener) {
   engine.keys().SetListener(nullptr);
   engine.Step({}, {Key::Escape});
   EXPECT_EQ(journal, (Journal{"update", "update"}));
+}
+
+TEST(InputRouters, StartAndFallBackToTheListenerThatHearsNothing) {
+  Journal journal;
+  Listener listener{journal};
+  engine::KeyRouter keys;
+  engine::WheelRouter wheel;
+  EXPECT_EQ(keys.listener(), &engine::KeyListener::Unheard());
+  EXPECT_EQ(wheel.listener(), &engine::WheelListener::Unheard());
+  keys.SetListener(&listener);
+  wheel.SetListener(&listener);
+  keys.SetListener(nullptr);
+  wheel.SetListener(nullptr);
+  EXPECT_EQ(keys.listener(), &engine::KeyListener::Unheard());
+  EXPECT_EQ(wheel.listener(), &engine::WheelListener::Unheard());
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ RenderFixture::RenderFixture(int width, int height)
     : canvas(MakeCanvas(scene())),
       camera(MakeCamera(scene())),
       target(std::make_unique<OffscreenTarget>(width, height)),
-      renderer(std::make_unique<Renderer>(target->renderer(), engine.resources())) {}
+      renderer(std::make_unique<Renderer>(target->renderer(), engine.resources(), target->surface())) {}
 
 GameObject& RenderFixture::AddRect(const std::string& name, Vec2 position, Vec2 size, GameObject* parent) {
   GameObject& object = scene().CreateObject(name, parent ? parent : &canvas);
