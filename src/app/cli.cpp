@@ -32,7 +32,7 @@ constexpr const char* kHelp =
     "                        locale of LC_ALL, LC_MESSAGES or LANG)\n"
     "  --autoplay            a bot plays: it taps vehicles as a returning player would and\n"
     "                        answers the screens between runs as a keen one would\n"
-    "  --board ID            play on board ID instead of the current level's\n"
+    "  --board ID            play on board ID instead of the current level's (past the tutorial)\n"
     "  --level N             move the saved progress to level index N (0 is the first) and play it\n"
     "  --owned-types N       make the saved garage own vehicle types 0 to N-1, as a returning\n"
     "                        player's would\n"

@@ -50,6 +50,12 @@ void JumpSavedLevel(int level) {
   });
 }
 
+// The tutorial's script is written for the first board's lanes, so a launch
+// sent to another board starts past it.
+void SkipTutorial() {
+  EditSaveFile([](SaveData& record) { record.firstOpen = false; });
+}
+
 // A late level played with the garage a returning player would have by then.
 void OwnFirstTypes(int count) {
   EditSaveFile([count](SaveData& record) {
@@ -80,6 +86,7 @@ void ZoomtownGame::Boot(engine::Engine& engine) {
   if (setup_.videoAvailable) settings.rewardedVideoAvailable = *setup_.videoAvailable;
   ApplySettings(settings);
   if (setup_.level) JumpSavedLevel(*setup_.level);
+  if (setup_.board) SkipTutorial();
   if (setup_.ownedTypes) OwnFirstTypes(*setup_.ownedTypes);
   firstSceneTypes_.clear();
   if (ConsentSceneFirst()) {

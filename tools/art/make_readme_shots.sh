@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Retakes the README's pictures of the screens between runs in a real window
+# Retakes the README's pictures of the screens and of the themes in a real window
 # (under xvfb when there is no display): make_readme_shots.sh BUILD_FOLDER [OUT_FOLDER]
 set -euo pipefail
 build=${1:?usage: make_readme_shots.sh BUILD_FOLDER [OUT_FOLDER]}
@@ -37,3 +37,8 @@ shot consent_2 "$consent" --press 30:gdprMoreInfo --frames 60
 shot consent_3 "$consent" --press 30:gdprMoreInfo --press 31:gdprMoreInfo2 --frames 60
 shot consent_4 "$consent" --press 30:gdprMoreInfo --press 31:gdprMoreInfo2 --press 32:gdprAnalytics \
   --press 33:gdprPlay2 --frames 60
+
+# Mid-run, one board of each theme, the bot playing.
+for board in 10 16 38 39 40 36; do
+  shot "theme_$board" "" --level 5 --board "$board" --autoplay --seed 2 --frames 700
+done
