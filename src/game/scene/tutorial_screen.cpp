@@ -19,21 +19,21 @@ namespace {
 
 namespace names = tutorial_screen;
 
-// Units from the screen's centre. The first two panels keep to the top of the
-// screen, clear of the crossing, and let taps through to the vehicles. The
-// last pops in at half its size, so its parts are laid out at twice the size
-// they show at.
+// Units from the screen's centre. The first two panels keep clear of the
+// crossing and let taps through to the vehicles. The last pops in at half its
+// size, so its parts are laid out at twice the size they show at.
 struct TutorialValues {
   const char* stage0 = "tutorial0";
   const char* stage1 = "tutorial1";
   const char* stage2 = "tutorial2";
-  // Under the star meter, which shows from the second panel on.
-  TextValues woah = Headline(names::kTut0a, 3.65);
-  TextValues tapTruck = Body(names::kTut0b, 36, 2.7, 120);
-  TextValues greatJob = Headline(names::kTut1a, 3.65);
-  TextValues tapUnfreeze = Body(names::kTut1b, 36, 2.7, 120);
+  // Below the first board's crossing, clear of the star meter, which shows
+  // from the second panel on, and of the vehicles the panels point at.
+  TextValues woah = Headline(names::kTut0a, -0.95);
+  TextValues tapTruck = Body(names::kTut0b, 36, -1.85, 120);
+  TextValues greatJob = Headline(names::kTut1a, -0.95);
+  TextValues tapUnfreeze = Body(names::kTut1b, 36, -1.85, 120);
   // Keeps the white texts legible over the grass.
-  PictureValues band{"band", "square", {0, 3.1f}, {5.4f, 2.1f}, "000000"};
+  PictureValues band{"band", "square", {0, -1.4f}, {5.4f, 1.9f}, "000000"};
   float bandAlpha = 0.35f;
   engine::Vec2 card{9.2f, 8.0f};
   const char* cardSprite = "cardPanel";
