@@ -16,19 +16,25 @@ using app_testing::RunProgram;
 
 // The third level's board, left alone, crashes after a few crossings; its
 // collect leads to the game-over screen, whose level-select button opens the
-// screen. Left alone, board 2 crashes before any crossing and board 3 after a few.
+// screen. Left alone, board 2 crashes before any crossing, board 3 and the
+// exclusive board 44 after a few.
 TEST(LevelSelectReplay, EndsWithTheBoardsBestScoreKeptAndTheScreenBackOnTop) {
   const struct {
-    int board;                       // an entry of the regular tab
+    int board;
+    const char* entryType;           // the regular or the exclusive tab's entries
+    std::vector<const char*> tab;    // the presses that show that tab
     std::vector<const char*> after;  // a replay that earned cash ends at its collect
-  } cases[] = {{2, {}}, {3, {"1:x1Collect"}}};
+  } cases[] = {{2, "levelEntry", {}, {}},
+               {3, "levelEntry", {}, {"1:x1Collect"}},
+               {44, "levelEntryExclusive", {"1:viewExclusive"}, {"1:x1Collect"}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.board);
     testing_support::TempFolder data;
-    const std::string entry = "1:levelEntry:" + std::to_string(c.board);
+    const std::string entry = std::string("1:") + c.entryType + ":" + std::to_string(c.board);
     std::vector<std::string> args{"--level", "2", "--frames", "6000"};
     for (const char* press : {"1:x1Collect", "1:enjoyingYes", "1:levelSelectBtn"})
       args.insert(args.end(), {"--press", press});
+    for (const char* press : c.tab) args.insert(args.end(), {"--press", press});
     args.insert(args.end(), {"--press", entry});
     for (const char* press : c.after) args.insert(args.end(), {"--press", press});
     const ProgramRun run = RunProgram(data.path(), args);
