@@ -13,6 +13,7 @@
 #include "traffic/board_base.h"
 #include "traffic/car.h"
 #include "traffic/car_manager.h"
+#include "traffic/crash_area.h"
 #include "traffic/crash_burst.h"
 #include "traffic/crash_static.h"
 #include "traffic/train_spawn.h"
@@ -21,18 +22,11 @@
 
 namespace {
 
-// Contacts count only while the vehicle is in this part of the board.
-constexpr float kCentralHalfWidth = 2.7f;
-constexpr float kCentralTop = 2.5f;
-constexpr float kCentralBottom = -3.5f;
 constexpr float kCrashDrag = 0.75f;
 constexpr float kCrashVolume = 0.8f;
 constexpr float kBumpGain = 1.1f;
 
-bool InCentralArea(BaseObj& car) {
-  const double x = car.x(), y = car.y();
-  return x >= -kCentralHalfWidth && x <= kCentralHalfWidth && y >= kCentralBottom && y <= kCentralTop;
-}
+bool InCentralArea(BaseObj& car) { return crash_area::Contains(car.x(), car.y()); }
 
 bool IsHole(const CrashStatic& hazard) { return hazard.CrashType == CrashStatic::kHole; }
 

@@ -25,10 +25,7 @@ Texture MakeSilhouette(SDL_Renderer* renderer, const Texture& picture) {
     SDL_SetRenderTarget(renderer, white.get());
     // The picture copied with its alpha, then white added: every colour
     // saturates and adding leaves the alpha as it is.
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(source, 255, 255, 255);
-    SDL_SetTextureAlphaMod(source, 255);
-    SDL_RenderCopy(renderer, source, nullptr, nullptr);
+    CopyAsItIs(renderer, source);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_ADD);
     SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
     SDL_RenderFillRect(renderer, nullptr);

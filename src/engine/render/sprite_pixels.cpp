@@ -20,11 +20,7 @@ Pixels ReadBack(SDL_Renderer* renderer, const Texture& picture) {
   if (copy) {
     const TargetKeeper keeper(renderer);
     SDL_SetRenderTarget(renderer, copy.get());
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(source, 255, 255, 255);
-    SDL_SetTextureAlphaMod(source, 255);
-    SDL_RenderCopy(renderer, source, nullptr, nullptr);
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    CopyAsItIs(renderer, source);
     read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.argb.data(),
                                 pixels.width * 4) == 0;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Drawing into another texture resets the clip and changes the draw blend
 // mode: whoever draws into a cache texture mid-frame gives the frame both back.
+// Cache textures start from a picture copied as it is.
 #include "engine/render/sdl_handles.h"
 
 namespace engine {
@@ -29,5 +30,14 @@ class TargetKeeper {
   SDL_Rect clip_{};
   SDL_BlendMode blend_ = SDL_BLENDMODE_NONE;
 };
+
+// The whole picture onto the render target, neither blended nor tinted. Every
+// draw sets the picture's blend mode again, so none is given back.
+inline void CopyAsItIs(SDL_Renderer* renderer, SDL_Texture* picture) {
+  SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(picture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(picture, 255);
+  SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+}
 
 }  // namespace engine

@@ -8,15 +8,13 @@
 #include "traffic/board_base.h"
 #include "traffic/board_file/board_schema.h"
 #include "traffic/board_file/board_units.h"
+#include "traffic/crash_area.h"
 #include "traffic/directions.h"
 
 namespace {
 
 namespace schema = board_schema;
 using Properties = std::vector<TiledProperty>;
-
-// Where collision contacts count (car_collisions.cpp).
-constexpr float kCentralHalfWidth = 2.7f, kCentralTop = 2.5f, kCentralBottom = -3.5f;
 
 const char* TypeName(TiledProperty::Type type) {
   switch (type) {
@@ -235,8 +233,8 @@ class Checker {
     const double w = hazard.width / 2, h = hazard.height / 2;
     const float halfX = board_units::ToUnits(std::fabs(w * std::cos(radians)) + std::fabs(h * std::sin(radians)));
     const float halfY = board_units::ToUnits(std::fabs(w * std::sin(radians)) + std::fabs(h * std::cos(radians)));
-    if (centre.x - halfX > kCentralHalfWidth || centre.x + halfX < -kCentralHalfWidth ||
-        centre.y - halfY > kCentralTop || centre.y + halfY < kCentralBottom)
+    if (centre.x - halfX > crash_area::kHalfWidth || centre.x + halfX < -crash_area::kHalfWidth ||
+        centre.y - halfY > crash_area::kTop || centre.y + halfY < crash_area::kBottom)
       Fail(where, "a solid CrashStatic must reach into x -2.7..2.7, y -3.5..2.5, where vehicles crash; "
                   "out there only a trigger (isTrigger) takes them");
   }
