@@ -66,11 +66,6 @@ void Play(const TiledMap& map, int id) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::QuietHeadless();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = fuzz::AsText(data, size);
   static const engine::Resources resources(engine::Resources::DefaultRoot());

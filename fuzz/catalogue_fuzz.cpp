@@ -17,11 +17,6 @@ bool KeepsTheRules(const std::vector<CarData>& rows) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::QuietHeadless();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {
     fuzz::Require(KeepsTheRules(ParseCarTypes(fuzz::AsText(data, size), "carTypes.json")),

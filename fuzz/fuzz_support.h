@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/log.h"
 #include "support/bytes.h"
 #include "support/temp_folder.h"
 
@@ -31,13 +30,6 @@ inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
 inline void Touch(std::string_view text) {
   volatile std::size_t sink = std::hash<std::string_view>{}(text);
   (void)sink;
-}
-
-// The game's log lines would drown libFuzzer's own; headless, without sound.
-inline void QuietHeadless() {
-  engine::log::SetSink([](engine::log::Level, std::string_view) {});
-  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 inline const std::filesystem::path& Scratch() {

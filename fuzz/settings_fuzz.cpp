@@ -20,11 +20,6 @@ bool KeepsTheRules(const platform::Settings& s) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::QuietHeadless();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::filesystem::path file = fuzz::WriteScratch("settings.json", data, size);
   static const platform::Settings assets = platform::LoadSettings(kAssets, {});

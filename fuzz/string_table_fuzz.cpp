@@ -13,11 +13,6 @@
 #include "localization/text_decoding.h"
 #include "platform/xml/xml_error.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::QuietHeadless();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {
     const localization::QuillXML table(localization::DecodeText(fuzz::AsText(data, size)));

@@ -17,11 +17,6 @@ constexpr std::int64_t kFallback = -7;
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::QuietHeadless();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   platform::remote_variables::UseFile(fuzz::WriteScratch("tuning.json", data, size));
   const bool flat = platform::ParseFlatObject(fuzz::AsText(data, size)).ok();

@@ -56,11 +56,6 @@ std::optional<std::string> Written(std::string_view text) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::QuietHeadless();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto written = Written(fuzz::AsText(data, size));
   if (!written) return 0;
