@@ -91,6 +91,17 @@ platform::Result<std::filesystem::path> DataManager::SaveFilePath() {
   return *folder / (savePath + ".gd");
 }
 
+SaveData DataManager::Peek(const RecordDomain& domain) {
+  const auto path = SaveFilePath();
+  if (!path || !platform::files::Exists(*path)) return {};
+  const auto bytes = platform::files::ReadAll(*path, kMaxSaveFileBytes);
+  if (!bytes) return {};
+  auto leading = DecodeLeadingSaveData(*bytes);
+  if (!leading) return {};
+  MendRecord(leading->record, domain);
+  return std::move(leading->record);
+}
+
 bool DataManager::Save() {
   const auto path = SaveFilePath();
   platform::Status saved = path ? platform::files::CreateFolder(path->parent_path())

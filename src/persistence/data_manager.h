@@ -8,6 +8,7 @@
 
 #include "persistence/mend_record.h"
 #include "persistence/record_domain.h"
+#include "persistence/save_data.h"
 #include "platform/result.h"
 
 // How Load() obtained the record; the game's start-up reports it.
@@ -52,6 +53,9 @@ class DataManager {
   // a log line per field and one for bytes after the record, its bytes kept
   // beside it; the next save writes the mended record alone.
   static LoadOutcome Load(const RecordDomain& domain = {});
+  // The record Load would give, read without setting anything aside, copying
+  // or logging, for a look ahead of the game's own Load.
+  static SaveData Peek(const RecordDomain& domain = {});
 
  private:
   static platform::Status SetAsideTheUnreadable(const std::filesystem::path& path);

@@ -60,14 +60,9 @@ void Bind(Txt& text, const char* key) { Localizer::str(*text.txt, key); }
 
 namespace {
 
-// What an earlier launch stored; the game's start-up reads it again for itself.
-SaveData EarlierRecord() {
-  SaveData record;
-  pd::Bind(&record);
-  DataManager::Load(Cars::SaveRecordDomain());
-  pd::Bind(nullptr);
-  return record;
-}
+// What an earlier launch stored, only looked at: the game's start-up reads
+// it for itself, and deals with a damaged file once.
+SaveData EarlierRecord() { return DataManager::Peek(Cars::SaveRecordDomain()); }
 
 }  // namespace
 
