@@ -14,7 +14,7 @@ struct OverlayValues {
   const char* canvas = "MaxOverlay";
   int sortingOrder = 10;  // over the star meter, under the popups
   const char* helpType = "helpBtn";
-  const char* helpSprite = "backBtn";
+  const char* helpSprite = "helpBtn";
   double helpX = 2.25;
   double helpY = 4.35;
   // In the other top corner, away from the help.
