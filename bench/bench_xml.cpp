@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/resources/resources.h"
+#include "localization/localizer.h"
 #include "localization/quill_xml.h"
 #include "localization/table_entries.h"
 
@@ -30,22 +31,28 @@ const std::string& Table() {
   return table;
 }
 
-// As the localizer reads a table: the entries in file order, then every key
-// looked up with its "^", the first entry of a key winning.
+// As the localizer reads a table: the entries in file order, those with a
+// key and a value kept, each key that has its "^" indexed by what follows it,
+// the first entry of a key winning; then every key looked up.
 void XmlParseOurs(benchmark::State& state) {
   std::vector<std::string> keys;
-  for (const auto& entry : localization::TableEntries(localization::QuillXML(Table()))) keys.push_back(entry.key->substr(1));
+  for (const auto& entry : localization::TableEntries(localization::QuillXML(Table())))
+    keys.emplace_back(entry.key->substr(1));
   std::size_t found = 0;
   for (auto _ : state) {
-    const localization::QuillXML root(Table());
-    const std::vector<localization::TableEntry> entries = localization::TableEntries(root);
-    std::unordered_map<std::string_view, const std::string*> firstValue;
-    firstValue.reserve(entries.size());
-    for (const auto& entry : entries) firstValue.try_emplace(*entry.key, &*entry.value);
+    const localization::TableEntries entries{localization::QuillXML(Table())};
+    std::vector<StringKeyData> keyData;
+    keyData.reserve(entries.size());
+    for (const auto& entry : entries)
+      if (entry.key && entry.value) keyData.push_back({*entry.key, *entry.value});
+    std::unordered_map<std::string_view, std::size_t> firstOfKey;
+    firstOfKey.reserve(keyData.size());
+    for (std::size_t i = 0; i < keyData.size(); ++i)
+      if (keyData[i].key.starts_with('^')) firstOfKey.try_emplace(keyData[i].key.substr(1), i);
     found = 0;
     for (const std::string& key : keys) {
-      const auto hit = firstValue.find("^" + key);
-      found += hit != firstValue.end();
+      const auto hit = firstOfKey.find(key);
+      found += hit != firstOfKey.end();
       benchmark::DoNotOptimize(hit);
     }
   }

@@ -17,9 +17,18 @@
 
 namespace {
 
-struct State {
+// The entries hold the texts that keyData and firstOfKey view, so a table
+// moves and goes as one.
+struct Table {
+  localization::TableEntries entries;
   std::vector<StringKeyData> keyData;
-  std::unordered_map<std::string, std::size_t> firstOfKey;  // "^key" → index in keyData
+  // Lookups name a key without its "^", so only keys that have one are found,
+  // and by what follows it; the index is of the first such entry in keyData.
+  std::unordered_map<std::string_view, std::size_t> firstOfKey;
+};
+
+struct State {
+  Table table;
   std::vector<TextReference> references;
   std::unordered_map<const engine::Text*, std::size_t> referenceOf;
   std::set<std::uint64_t> listeningEngines;
@@ -38,25 +47,32 @@ std::string WithNumber(std::string text, const std::string& number) {
 }
 
 // The whole table or an exception; nothing of the current one is touched.
-std::vector<StringKeyData> ReadTable(const std::string& resource) {
+Table ReadTable(const std::string& resource) {
   const engine::Resources& resources = engine::Engine::Current().resources();
-  const localization::QuillXML root(localization::DecodeText(resources.ReadText(resource)), resource);
-  std::vector<StringKeyData> table;
+  Table table;
+  table.entries = localization::TableEntries(
+      localization::QuillXML(localization::DecodeText(resources.ReadText(resource)), resource));
+  table.keyData.reserve(table.entries.size());
   int incomplete = 0;
-  for (auto& entry : localization::TableEntries(root)) {
+  for (const auto& entry : table.entries) {
     if (entry.key && entry.value)
-      table.push_back({std::move(*entry.key), std::move(*entry.value)});
+      table.keyData.push_back({*entry.key, *entry.value});
     else
       ++incomplete;
   }
   if (incomplete > 0)
     engine::log::Warning(resource + ": " + std::to_string(incomplete) + " entries without a key and a value left out");
+  table.firstOfKey.reserve(table.keyData.size());
+  for (std::size_t i = 0; i < table.keyData.size(); ++i) {
+    const std::string_view key = table.keyData[i].key;
+    if (key.starts_with('^')) table.firstOfKey.try_emplace(key.substr(1), i);
+  }
   return table;
 }
 
 }  // namespace
 
-const std::vector<StringKeyData>& Localizer::KeyData() { return state().keyData; }
+const std::vector<StringKeyData>& Localizer::KeyData() { return state().table.keyData; }
 
 const std::vector<TextReference>& Localizer::TextReferences() { return state().references; }
 
@@ -66,7 +82,7 @@ std::string Localizer::DecideLanguage() {
 
 bool Localizer::ParseXML(const std::string& Lang) {
   const std::string resource = "pz_" + Lang + "_str";
-  std::vector<StringKeyData> table;
+  Table table;
   try {
     table = ReadTable(resource);
   } catch (const engine::MissingResource& error) {
@@ -76,22 +92,19 @@ bool Localizer::ParseXML(const std::string& Lang) {
     engine::log::Error("cannot read the string table: " + std::string(error.what()));
     return false;
   }
-  State& s = state();
-  s.keyData = std::move(table);
-  s.firstOfKey.clear();
-  for (std::size_t i = 0; i < s.keyData.size(); ++i) s.firstOfKey.try_emplace(s.keyData[i].key, i);
+  state().table = std::move(table);
   return true;
 }
 
-const std::string* Localizer::Find(const std::string& key) {
-  const State& s = state();
-  const auto hit = s.firstOfKey.find("^" + key);
-  return hit == s.firstOfKey.end() ? nullptr : &s.keyData[hit->second].value;
+std::optional<std::string_view> Localizer::Find(const std::string& key) {
+  const Table& table = state().table;
+  const auto hit = table.firstOfKey.find(key);
+  return hit == table.firstOfKey.end() ? std::nullopt : std::optional(table.keyData[hit->second].value);
 }
 
 void Localizer::str(engine::Text& textRef, const std::string& key, const std::string& _num) {
-  const std::string* value = Find(key);
-  std::string text = value ? *value : "not found";
+  const std::optional<std::string_view> value = Find(key);
+  std::string text(value.value_or("not found"));
   if (!_num.empty()) text = WithNumber(std::move(text), _num);
   SetReference(textRef, key, _num);
   textRef.text = std::move(text);
@@ -138,9 +151,6 @@ void Localizer::UpdateReferences() {
   }
 }
 
-std::string Localizer::GetString(const std::string& _key) {
-  const std::string* value = Find(_key);
-  return value ? *value : "none";
-}
+std::string Localizer::GetString(const std::string& _key) { return std::string(Find(_key).value_or("none")); }
 
 void Localizer::Reset() { state() = State{}; }

@@ -2,17 +2,20 @@
 // Fixed texts by key in the current language. Binding a text component
 // remembers it, so a change of language re-fills every bound text at once.
 // The current language is the save record's activeLanguage.
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 class Text;
 }
 
-// One table entry; the key keeps its leading "^".
+// One table entry; the key keeps its leading "^". Views of the current
+// table's texts, valid until the next table is loaded or Reset.
 struct StringKeyData {
-  std::string key;
-  std::string value;
+  std::string_view key;
+  std::string_view value;
 };
 
 // One bound text, with the spacings it had when first bound (the English ones).
@@ -47,7 +50,7 @@ class Localizer {
   static void Reset();
 
  private:
-  static const std::string* Find(const std::string& key);
+  static std::optional<std::string_view> Find(const std::string& key);
   static void SetReference(engine::Text& textRef, const std::string& key, const std::string& _num);
   static void ListenForDestroy(engine::Text& textRef);
   static void Forget(const engine::Text& textRef);

@@ -6,6 +6,8 @@
 
 namespace localization {
 
+QuillXML::QuillXML() = default;
+
 QuillXML::QuillXML(std::string_view data) { ParseOutterXML(data); }
 
 QuillXML::QuillXML(std::string_view data, std::string filepath) : _filePath(std::move(filepath)) {
@@ -43,16 +45,22 @@ std::vector<QuillXML*> QuillXML::GetChildren(std::string_view name) const {
   return FindChildren([name](const QuillXML& child) { return child._name == name; });
 }
 
-QuillXML& QuillXML::AddChild(std::unique_ptr<QuillXML> xml) { return AddChildAt(NumChildren(), std::move(xml)); }
+QuillXML& QuillXML::AddChild(std::unique_ptr<QuillXML> xml) {
+  PrepareToAdopt(*xml);
+  return *_children.emplace_back(std::move(xml));
+}
 
 QuillXML& QuillXML::AddChildAt(int index, std::unique_ptr<QuillXML> xml) {
   if (index < 0 || index > NumChildren())
     throw std::out_of_range("AddChildAt: index " + std::to_string(index) + " outside 0.." +
                             std::to_string(NumChildren()));
-  xml->_parent = this;
-  // Most elements hold a few children; skip the first regrowths.
-  if (_children.empty()) _children.reserve(4);
+  PrepareToAdopt(*xml);
   return **_children.insert(_children.begin() + index, std::move(xml));
+}
+
+void QuillXML::PrepareToAdopt(QuillXML& xml) {
+  xml._parent = this;
+  if (_children.empty()) _children.reserve(kPooledChildren);
 }
 
 std::unique_ptr<QuillXML> QuillXML::RemoveChild(const QuillXML& xml) {

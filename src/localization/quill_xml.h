@@ -40,7 +40,8 @@ class QuillXML {
   using Condition = std::function<bool(const QuillXML&)>;
   using Attribute = std::pair<std::string, std::string>;
 
-  QuillXML() = default;
+  // Out of line, so a new node is not zeroed whole before its members are set.
+  QuillXML();
   // ParseOutterXML(data); errors pass out as platform::xml::Error.
   explicit QuillXML(std::string_view data);
   // As above, the file path kept for messages and handed to every child.
@@ -73,6 +74,10 @@ class QuillXML {
   void SetText(std::string_view value);
   // None for an element whose content was empty, and for a built node.
   std::optional<std::string_view> StoredText() const;
+  // What the stored text lies in, shared by the nodes of one parse: holding
+  // it keeps a view of the text valid after the node is gone. Null when
+  // there is no stored text.
+  const std::shared_ptr<const std::string>& StoredTextBuffer() const { return _text.buffer; }
 
   int NumChildren() const { return static_cast<int>(_children.size()); }
   bool IsLeaf() const { return _children.empty(); }
@@ -146,8 +151,27 @@ class QuillXML {
   void ParseInnerXML(std::string_view node);
 
  private:
+  // Most elements hold a few children: lists of this many are drawn from a
+  // pool of the thread, as the nodes are.
+  static constexpr std::size_t kPooledChildren = 4;
+  static constexpr std::size_t kPooledListBytes = kPooledChildren * sizeof(std::unique_ptr<QuillXML>);
+  static void* AllocateChildList(std::size_t bytes);
+  static void FreeChildList(void* list, std::size_t bytes) noexcept;
+  template <class T>
+  struct ChildListAllocator {
+    using value_type = T;
+    ChildListAllocator() = default;
+    template <class U>
+    ChildListAllocator(const ChildListAllocator<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(AllocateChildList(n * sizeof(T))); }
+    void deallocate(T* list, std::size_t n) noexcept { FreeChildList(list, n * sizeof(T)); }
+    friend bool operator==(const ChildListAllocator&, const ChildListAllocator&) { return true; }
+  };
+  using ChildList = std::vector<std::unique_ptr<QuillXML>, ChildListAllocator<std::unique_ptr<QuillXML>>>;
+
   const std::string* FindAttribute(std::string_view key) const;
   void StoreAttribute(std::string_view key, std::string value);
+  void PrepareToAdopt(QuillXML& xml);
   void ReadNode(platform::xml::Reader& reader);
   struct Span {
     std::size_t begin;
@@ -161,7 +185,7 @@ class QuillXML {
 
   QuillXML* _parent = nullptr;
   std::vector<Attribute> _attributes;
-  std::vector<std::unique_ptr<QuillXML>> _children;
+  ChildList _children;
   std::string _name;
   std::string _filePath;
   // The stored text: a slice of a buffer shared by the nodes of one parse,

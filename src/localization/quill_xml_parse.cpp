@@ -79,8 +79,14 @@ QuillXML::Span QuillXML::ReadContent(Reader& reader) {
 void QuillXML::TakeOver(QuillXML& parsed) {
   for (auto& [key, value] : parsed._attributes) StoreAttribute(key, std::move(value));
   _name = std::move(parsed._name);
-  _children.reserve(_children.size() + parsed._children.size());
-  for (auto& child : parsed._children) AddChild(std::move(child));
+  // A node parsed into fresh, as nearly always, takes the list whole.
+  if (_children.empty()) {
+    _children = std::move(parsed._children);
+    for (const auto& child : _children) child->_parent = this;
+  } else {
+    _children.reserve(_children.size() + parsed._children.size());
+    for (auto& child : parsed._children) AddChild(std::move(child));
+  }
   if (parsed._text.buffer) _text = std::move(parsed._text);
 }
 

@@ -10,7 +10,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json TextOf(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
+Json TextOf(const std::optional<std::string_view>& text) {
+  return text ? Json(std::string(*text)) : Json(nullptr);
+}
 
 Json ErrorJson(const std::string& file, const platform::xml::Error& error, std::ostream& err) {
   err << error.what() << '\n';

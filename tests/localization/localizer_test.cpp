@@ -15,8 +15,8 @@ class LocalizerTest : public testing_support::LocalizerFixture {
     LocalizerFixture::SetUp();
     WriteTable("eng", "<strings>" + Entry("^play", "Play") + Entry("^collectNum", "Collect {number}") +
                           Entry("^twice", "{number} and {number}") + Entry("bare", "no caret") +
-                          Entry("^dup", "first") + Entry("^dup", "second") + "<entry><key>^lonely</key></entry>" +
-                          "</strings>");
+                          Entry("^^caret", "two carets") + Entry("^dup", "first") + Entry("^dup", "second") +
+                          "<entry><key>^lonely</key></entry>" + "</strings>");
     WriteTable("ja", "<strings>" + Entry("^play", "プレイ") + Entry("^late", "遅い") + "</strings>");
     WriteTable("broken", "<strings><entry><key>^play</key><value>Play</strings>");
     engine();
@@ -36,6 +36,8 @@ TEST_F(LocalizerTest, LookupAndNumberSubstitution) {
       {"twice", "7", "7 and 7"},
       {"twice", "{number}", "{number} and {number}"},
       {"bare", "", "not found"},  // only "^bare" would match
+      {"^caret", "", "two carets"},
+      {"caret", "", "not found"},
       {"dup", "", "first"},
       {"lonely", "", "not found"},  // an entry without a value is left out
       {"absent", "", "not found"},

@@ -14,8 +14,9 @@ namespace platform::xml {
 namespace {
 
 // No DTD loading, entity substitution, validation or XInclude; the encoding
-// is always UTF-8 whatever the declaration says.
-constexpr int kParserOptions = XML_PARSE_NONET | XML_PARSE_IGNORE_ENC;
+// is always UTF-8 whatever the declaration says. Short texts are kept inside
+// their nodes, which saves an allocation for most blanks between elements.
+constexpr int kParserOptions = XML_PARSE_NONET | XML_PARSE_IGNORE_ENC | XML_PARSE_COMPACT;
 
 std::string_view View(const xmlChar* text) {
   return text ? std::string_view(reinterpret_cast<const char*>(text)) : std::string_view();
@@ -40,6 +41,12 @@ std::string OneLine(const char* message) {
   return line;
 }
 
+void AppendTag(std::string& out, std::string_view open, std::string_view name, std::string_view close) {
+  out += open;
+  out += name;
+  out += close;
+}
+
 }  // namespace
 
 Reader::Reader(std::string_view text, std::string resource, Limits limits)
@@ -57,6 +64,7 @@ Reader::Reader(std::string_view text, std::string resource, Limits limits)
   if (!reader_) Fail(1, 1, "cannot start the XML reader");
   xmlTextReaderSetStructuredErrorHandler(reader_, &Reader::OnParserError, this);
   markup_->reserve(text.size());
+  openElements_.reserve(16);
 }
 
 Reader::~Reader() {
@@ -87,33 +95,81 @@ bool Reader::Read() {
   if (parserFailed_) Fail(errorLine_, errorColumn_, std::move(errorReason_));
   if (result < 0) FailHere("the document is not well-formed");
   if (result == 0) return false;
-  TakeNode();
-  if (type_ == NodeType::Element && depth_ > limits_.maxDepth)
-    FailHere("elements nested deeper than " + std::to_string(limits_.maxDepth));
   nodeBegin_ = markup_->size();
-  AppendMarkup();
+  TakeNode();
   return true;
 }
 
 // Names without a prefix, values and attribute presence are read off the
-// node itself: a call into the reader for each costs more than the rest.
+// node itself, and start and end tags are told apart here: a call into the
+// reader for each costs more than the rest.
 void Reader::TakeNode() {
   const xmlNode* node = xmlTextReaderCurrentNode(reader_);
+  empty_ = false;
+  hasAttributes_ = false;
+  depth_ = static_cast<int>(openElements_.size());
+  if (node->type == XML_ELEMENT_NODE) {
+    if (!openElements_.empty() && openElements_.back().node == node) TakeEndTag();
+    else TakeStartTag(node);
+    return;
+  }
+  const std::string_view value = View(node->content);
+  value_ = value;
   // libxml2 tells blank text from other text by searching the ancestors for
   // xml:space, which costs more than all the rest of a read; the text tells.
-  const bool text = node->type == XML_TEXT_NODE;
-  type_ = Classify(text ? XML_READER_TYPE_TEXT : xmlTextReaderNodeType(reader_));
-  depth_ = xmlTextReaderDepth(reader_);
-  const bool element = type_ == NodeType::Element;
-  const bool tag = element || type_ == NodeType::EndElement;
-  std::string_view name;
-  if (tag || type_ == NodeType::ProcessingInstruction)
-    name = tag && node->ns && node->ns->prefix ? View(xmlTextReaderConstName(reader_)) : View(node->name);
-  elementName_ = name_ = name;
-  value_ = tag ? std::string_view() : View(node->content);
-  if (text && std::all_of(value_.begin(), value_.end(), IsXmlBlank)) type_ = NodeType::Whitespace;
-  empty_ = element && xmlTextReaderIsEmptyElement(reader_) == 1;
-  hasAttributes_ = element && (node->properties || node->nsDef);
+  if (node->type == XML_TEXT_NODE) {
+    elementName_ = {};
+    name_ = {};
+    TakeText(value);
+    return;
+  }
+  type_ = Classify(xmlTextReaderNodeType(reader_));
+  const std::string_view name =
+      type_ == NodeType::ProcessingInstruction ? View(node->name) : std::string_view();
+  elementName_ = name;
+  name_ = name;
+  AppendOtherMarkup();
+}
+
+void Reader::TakeStartTag(const xmlNode* node) {
+  type_ = NodeType::Element;
+  if (depth_ > limits_.maxDepth) FailHere("elements nested deeper than " + std::to_string(limits_.maxDepth));
+  const std::string_view name =
+      node->ns && node->ns->prefix ? View(xmlTextReaderConstName(reader_)) : View(node->name);
+  elementName_ = name;
+  name_ = name;
+  value_ = {};
+  empty_ = xmlTextReaderIsEmptyElement(reader_) == 1;
+  hasAttributes_ = node->properties || node->nsDef;
+  if (!empty_) openElements_.push_back({node, name});
+  AppendStartTag(name);
+}
+
+// The reader hands out an element's node again for its end tag; the name
+// read at the start tag is kept for it.
+void Reader::TakeEndTag() {
+  type_ = NodeType::EndElement;
+  const std::string_view name = openElements_.back().name;
+  elementName_ = name;
+  name_ = name;
+  value_ = {};
+  openElements_.pop_back();
+  depth_ = static_cast<int>(openElements_.size());
+  AppendTag(*markup_, "</", name, ">");
+}
+
+// Blanks between elements are most of the text, and but for a carriage
+// return they need no reference.
+void Reader::TakeText(std::string_view text) {
+  const auto plainBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
+  const auto notPlainBlank = std::find_if_not(text.begin(), text.end(), plainBlank);
+  if (notPlainBlank == text.end()) {
+    type_ = NodeType::Whitespace;
+    markup_->append(text);
+    return;
+  }
+  type_ = std::all_of(notPlainBlank, text.end(), IsXmlBlank) ? NodeType::Whitespace : NodeType::Text;
+  AppendEscapedText(*markup_, text);
 }
 
 NodeType Reader::Classify(int libxmlType) {
@@ -143,24 +199,12 @@ void Reader::MoveToElement() {
   value_ = {};
 }
 
-void Reader::AppendMarkup() {
+void Reader::AppendOtherMarkup() {
   std::string& markup = *markup_;
   switch (type_) {
-    case NodeType::Element: AppendStartTag(); break;
-    case NodeType::EndElement:
-      markup += "</";
-      markup += Name();
-      markup += '>';
-      break;
-    case NodeType::Text:
-    case NodeType::Whitespace: AppendEscapedText(markup, Value()); break;
     // libxml2 joins adjacent sections into one node, which may hold "]]>".
     case NodeType::CData: AppendCData(markup, Value()); break;
-    case NodeType::Comment:
-      markup += "<!--";
-      markup += Value();
-      markup += "-->";
-      break;
+    case NodeType::Comment: AppendTag(markup, "<!--", Value(), "-->"); break;
     case NodeType::ProcessingInstruction:
       markup += "<?";
       markup += Name();
@@ -170,24 +214,29 @@ void Reader::AppendMarkup() {
       }
       markup += "?>";
       break;
+    default: break;  // tags and text are appended where they are taken
   }
 }
 
-void Reader::AppendStartTag() {
+// The name is handed in rather than read back from the member just written,
+// which would wait for that store.
+void Reader::AppendStartTag(std::string_view name) {
   std::string& markup = *markup_;
-  markup += '<';
-  markup += Name();
-  if (hasAttributes_) {
-    while (MoveToNextAttribute()) {
-      markup += ' ';
-      markup += Name();
-      markup += "=\"";
-      AppendEscapedAttribute(markup, Value());
-      markup += '"';
-    }
-    MoveToElement();
+  if (!hasAttributes_) {
+    AppendTag(markup, "<", name, empty_ ? "/>" : ">");
+    return;
   }
-  markup += IsEmptyElement() ? "/>" : ">";
+  markup += '<';
+  markup += name;
+  while (MoveToNextAttribute()) {
+    markup += ' ';
+    markup += Name();
+    markup += "=\"";
+    AppendEscapedAttribute(markup, Value());
+    markup += '"';
+  }
+  MoveToElement();
+  markup += empty_ ? "/>" : ">";
 }
 
 }  // namespace platform::xml

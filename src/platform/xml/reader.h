@@ -13,11 +13,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/xml/xml_error.h"
 
 struct _xmlTextReader;
 struct _xmlError;
+struct _xmlNode;
 
 namespace platform::xml {
 
@@ -85,8 +87,11 @@ class Reader {
   [[noreturn]] void FailHere(std::string reason);
   NodeType Classify(int libxmlType);
   void TakeNode();
-  void AppendMarkup();
-  void AppendStartTag();
+  void TakeStartTag(const _xmlNode* node);
+  void TakeEndTag();
+  void TakeText(std::string_view text);
+  void AppendStartTag(std::string_view name);
+  void AppendOtherMarkup();
 
   std::string resource_;
   Limits limits_;
@@ -99,6 +104,12 @@ class Reader {
   int depth_ = 0;
   bool empty_ = false;
   bool hasAttributes_ = false;
+  // Elements whose start tag was read and whose end tag was not yet.
+  struct OpenElement {
+    const _xmlNode* node;
+    std::string_view name;
+  };
+  std::vector<OpenElement> openElements_;
   std::shared_ptr<std::string> markup_ = std::make_shared<std::string>();
   std::size_t nodeBegin_ = 0;
   // The first error libxml2 reported; it goes on parsing after some of them.
