@@ -1,11 +1,15 @@
 // Particles filled by hand into a software renderer's pixels: the picture
-// SDL's triangle filler draws of the same particles, to within sampling.
+// SDL's triangle filler draws of the same particles, to within sampling, and
+// of an opaque one exactly the pixels whose centres it covers.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ostream>
 #include <string>
 
 #include "engine/particles/particle_system.h"
+#include "engine/render/particle_fill.h"
+#include "engine/render/particle_quads.h"
 #include "engine/render/render_fixture.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/layout.h"
@@ -94,6 +98,69 @@ INSTANTIATE_TEST_SUITE_P(Presets, ParticleFillTest,
                                            FillCase{"Snow", "fx_snow", false, 60},
                                            FillCase{"ConfettiMasked", "fx_confetti", true, 40},
                                            FillCase{"ColouredSprite", "fx_stars", false, 30, "boss_7_0"}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// One opaque particle, turned: ink on exactly the pixels whose centres lie in
+// its quad, none beside it, whatever the turn, the size and the kernel.
+struct EdgeCase {
+  const char* name;
+  float degrees, size;  // size in units, at 100 pixels a unit
+  FillKernel kernel;
+  friend std::ostream& operator<<(std::ostream& out, const EdgeCase& c) { return out << c.name; }
+};
+
+class ParticleFillEdgeTest : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(ParticleFillEdgeTest, InksThePixelsWhoseCentresAreInsideTheQuad) {
+  const EdgeCase& c = GetParam();
+  if (!CanRun(c.kernel)) GTEST_SKIP() << "this CPU cannot run it";
+  Engine engine(Engine::Options{});
+  ParticleSystem& system = engine.scene().CreateObject("emitter").AddComponent<ParticleSystem>();
+  ParticleSettings settings;
+  settings.bursts = {{0, 1}};
+  settings.size = {c.size, c.size};
+  settings.rotation = {c.degrees, c.degrees};
+  system.Configure(settings);
+  system.Play();
+  engine.Step({});
+  ASSERT_EQ(system.particles().size(), 1u);
+  Pixels sprite;
+  sprite.width = 5, sprite.height = 3, sprite.white = true;
+  sprite.argb.assign(15, 0xFFFFFFFF), sprite.alpha.assign(15, 255);
+
+  OffscreenTarget target(200, 200);
+  SDL_Surface& surface = *target.surface();
+  SDL_FillRect(&surface, nullptr, 0xFF000000);
+  const Affine2 toPixels = Affine2::Trs({100.3f, 99.6f}, 0, {100, -100});
+  FillParticles(surface, {0, 0, 200, 200}, sprite, system, toPixels, c.kernel);
+
+  const Particle& particle = system.particles().front();
+  const Affine2 toQuad = ParticlePose(system, particle, toPixels).Inverse();
+  constexpr float kHair = 1e-3f;  // of the quad's half side: a centre this near an edge may go either way
+  int inside = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 200; ++x) {
+      const Vec2 at = toQuad.Apply({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+      const float reach = std::max(std::abs(at.x), std::abs(at.y));
+      if (std::abs(reach - 1) < kHair) continue;
+      const bool inked = target.Pixel(x, y).r == 255;
+      inside += reach < 1;
+      EXPECT_EQ(inked, reach < 1) << "(" << x << ", " << y << ") at " << at.x << ", " << at.y;
+      if (inked != (reach < 1)) return;  // one is enough to see
+    }
+  EXPECT_GT(inside, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, ParticleFillEdgeTest,
+                         ::testing::Values(EdgeCase{"Upright", 0, 0.31f, FillKernel::Plain},
+                                           EdgeCase{"QuarterTurn", 90, 0.31f, FillKernel::Plain},
+                                           EdgeCase{"Slanted", 17, 0.42f, FillKernel::Plain},
+                                           EdgeCase{"Diagonal", 45, 0.2f, FillKernel::Plain},
+                                           EdgeCase{"BackwardsSlanted", 200, 0.13f, FillKernel::Plain},
+                                           EdgeCase{"Tiny", 33, 0.03f, FillKernel::Plain},
+                                           EdgeCase{"SlantedSse2", 17, 0.42f, FillKernel::Sse2},
+                                           EdgeCase{"SlantedAvx2", 17, 0.42f, FillKernel::Avx2},
+                                           EdgeCase{"UprightAvx2", 0, 0.31f, FillKernel::Avx2}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
 // How one particle looks on screen, for every way of drawing it.
 #include <algorithm>
-#include <cmath>
 
 #include "engine/particles/particle_system.h"
 #include "engine/render/sdl_handles.h"
@@ -10,8 +9,11 @@ namespace engine {
 
 inline SDL_Color ParticleTint(const ParticleSystem& system, const Particle& particle) {
   const Color color = system.ColorOf(particle);
+  // Rounded half up, as std::lround would, without a call into the maths library.
   const auto channel = [](float value) {
-    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+    const float scaled = std::clamp(value, 0.0f, 1.0f) * 255;
+    const int whole = static_cast<int>(scaled);
+    return static_cast<Uint8>(whole + (scaled - static_cast<float>(whole) >= 0.5f));
   };
   return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
 }
