@@ -130,5 +130,34 @@ TEST_F(PhysicsTest, GravityIsZeroByDefaultAndScaledPerBody) {
   EXPECT_EQ(floating.velocity().y, 0);
 }
 
+// Bodies under a turned and scaled object, or under another body, each keep to their own path in the world:
+// the transforms under a parent follow what the parent is at that moment.
+TEST_F(PhysicsTest, BodiesUnderAParentFollowTheirOwnPathsInTheWorld) {
+  for (const bool parentIsABody : {false, true}) {
+    SCOPED_TRACE(parentIsABody ? "under a moving body" : "under a turned, scaled object");
+    engine::GameObject& parent = Object("parent", {1, 2});
+    parent.transform().localRotation = engine::Quat::FromDegreesZ(30);
+    parent.transform().localScale = {2, 2, 1};
+    if (parentIsABody) parent.AddComponent<engine::RigidBody>().SetVelocity({3, -1});
+    const struct {
+      Vec2 start, velocity;
+    } children[] = {{{0, 0}, {2, 0}}, {{4, 1}, {0, -1.5f}}, {{-3, 2}, {-1, 1}}};
+    std::vector<engine::RigidBody*> bodies;
+    for (const auto& child : children) {
+      engine::GameObject& object = Object("child", child.start, &parent);
+      object.AddComponent<engine::BoxCollider>().size = {0.2f, 0.2f};
+      bodies.push_back(&object.AddComponent<engine::RigidBody>());
+      bodies.back()->SetVelocity(child.velocity);
+    }
+    Frames(30);
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+      const Vec2 expected = children[i].start + children[i].velocity * (30 * kStep);
+      EXPECT_NEAR(Position(*bodies[i]).x, expected.x, 1e-3) << i;
+      EXPECT_NEAR(Position(*bodies[i]).y, expected.y, 1e-3) << i;
+    }
+    engine.scene().Destroy(parent);
+  }
+}
+
 }  // namespace
 }  // namespace physics_test

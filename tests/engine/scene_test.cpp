@@ -256,4 +256,97 @@ TEST_F(SceneTest, ReparentingRefusesCycles) {
   EXPECT_TRUE(a.children().empty());
 }
 
+// What a hook does to the tree applies to the rest of the same walk, and to every frame after.
+TEST_F(SceneTest, TreeChangesByAHookApplyToTheRestOfTheWalk) {
+  struct Case {
+    const char* what;
+    std::function<void(engine::Scene&)> change;
+    Steps frame, next;
+  };
+  const Steps all = {"first update", "second update", "shelved update"};
+  const Case cases[] = {
+      {"activate a hidden object", [](engine::Scene& s) { s.Find("hidden")->SetActive(true); },
+       {"first update", "second update", "hidden start", "hidden update"},
+       {"first update", "second update", "hidden update"}},
+      {"activate a hidden parent", [](engine::Scene& s) { s.Find("shelf")->SetActive(true); },
+       {"first update", "second update", "shelved start", "shelved update"},
+       {"first update", "second update", "shelved update"}},
+      {"hide a later object", [](engine::Scene& s) { s.Find("second")->SetActive(false); },
+       {"first update"}, {"first update"}},
+      {"destroy a later object", [](engine::Scene& s) { s.Destroy(*s.Find("second")); },
+       {"first update", "second destroy"}, {"first update"}},
+      {"move a later object under a hidden parent",
+       [](engine::Scene& s) { s.Find("second")->SetParent(s.Find("shelf")); },
+       {"first update"},
+       {"first update"}},
+      {"move a hidden object out of its parent",
+       [](engine::Scene& s) { s.Find("shelf/shelved")->SetParent(nullptr); },
+       {"first update", "second update", "shelved start", "shelved update"},
+       {"first update", "second update", "shelved update"}},
+      {"add a part to a later object",
+       [](engine::Scene& s) { s.Find("second")->AddComponent<Actor>(); },
+       {"first update", "second update"},
+       {"first update", "second update", "second start", "second update"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    Actor& first = Add("first");
+    Add("second");
+    Add("hidden").gameObject().SetActive(false);
+    engine::GameObject& shelf = scene.CreateObject("shelf");
+    Add("shelved", &shelf);
+    shelf.SetActive(false);
+    Frame();
+    first.onUpdate = [&](Actor& self) {
+      test.change(scene);
+      self.onUpdate = nullptr;
+    };
+    EXPECT_EQ(Frame(), test.frame);
+    EXPECT_EQ(Frame(), test.next);
+    scene.Destroy(shelf);
+    for (const char* name : {"first", "second", "hidden", "shelved"})
+      if (engine::GameObject* left = scene.Find(name)) scene.Destroy(*left);
+    ASSERT_EQ(scene.objectCount(), 0u);
+  }
+}
+
+// Between frames parts come and go by the dozen: those left keep their order, new ones come last.
+TEST_F(SceneTest, PartsKeepTheirOrderWhileOthersComeAndGo) {
+  std::vector<Actor*> actors;
+  for (int i = 0; i < 40; ++i) actors.push_back(&Add("a" + std::to_string(i)));
+  Frame();
+  engine::GameObject& hidden = scene.CreateObject("hidden");
+  hidden.SetActive(false);
+  Add("unseen", &hidden);
+  Steps expected;
+  for (int i = 0; i < 40; ++i)
+    if (i % 4 == 3) expected.push_back("a" + std::to_string(i) + " update");
+    else scene.Destroy(actors[static_cast<std::size_t>(i)]->gameObject());
+  Actor& late = Add("late");
+  late.gameObject().AddComponent<Actor>();
+  expected.insert(expected.end(), {"late start", "late update", "late start", "late update"});
+  EXPECT_EQ(Frame(), expected);
+  expected.resize(expected.size() - 4);
+  expected.insert(expected.end(), {"late update", "late update"});
+  EXPECT_EQ(Frame(), expected);
+  hidden.SetActive(true);
+  expected.insert(expected.end() - 2, {"unseen start", "unseen update"});
+  EXPECT_EQ(Frame(), expected);
+}
+
+// Parts that need no more frames leave the walk after their first; the rest keep their order.
+TEST_F(SceneTest, PartsDoneWithFramesLeaveTheRestInOrder) {
+  Steps expected;
+  std::vector<StartOnly*> done;
+  for (int i = 0; i < 20; ++i) {
+    const std::string name = "a" + std::to_string(i);
+    Actor& actor = Add(name);
+    done.push_back(&actor.gameObject().AddComponent<StartOnly>());
+    expected.push_back(name + " update");
+  }
+  Frame();
+  for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(Frame(), expected);
+  for (const StartOnly* part : done) EXPECT_EQ(part->starts, 1);
+}
+
 }  // namespace

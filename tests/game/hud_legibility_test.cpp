@@ -2,16 +2,18 @@
 // sits behind them and holds every pixel they draw, and each text keeps 4.5:1
 // against what is drawn under its glyphs, the contrast the web's
 // accessibility guidelines ask of body text (WCAG 2, 1.4.3). The frames are
-// drawn off-screen and compared with the same frame drawn without a text, its
-// outline or the plate.
+// drawn off-screen and compared with the same frame drawn without a text or
+// the plate, or with a text drawn in black.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/offscreen.h"
@@ -104,6 +106,31 @@ MeterManager& ShowWidestTexts(Core& core) {
   return meter;
 }
 
+// The frame with the text drawn in black, its alpha and outline kept: where it differs from the frame as
+// it is, the text's own glyphs lie.
+Frame Recoloured(engine::Text& text, engine::Renderer& renderer, engine::OffscreenTarget& target) {
+  const engine::Color colour = text.color;
+  text.color = {0, 0, 0, colour.a};
+  Frame frame(renderer, target, text.gameObject().scene());
+  text.color = colour;
+  return frame;
+}
+
+// What a glyph pixel of colour `fill` was blended onto, worked out from the pixel drawn in that colour
+// and in black; none where the glyph covers it too fully to tell.
+std::optional<SDL_Color> Beneath(SDL_Color drawn, SDL_Color black, engine::Color fill) {
+  // The glyph's coverage shows best in the fill's strongest channel.
+  const std::pair<float, int> channels[] = {
+      {fill.r, drawn.r - black.r}, {fill.g, drawn.g - black.g}, {fill.b, drawn.b - black.b}};
+  const auto [strength, lift] = *std::max_element(std::begin(channels), std::end(channels));
+  const double coverage = lift / (strength * 255.0);
+  if (coverage > 0.9) return std::nullopt;
+  const auto under = [coverage](Uint8 value) {
+    return static_cast<Uint8>(std::lround(std::min(255.0, value / (1 - coverage))));
+  };
+  return SDL_Color{under(black.r), under(black.g), under(black.b), 255};
+}
+
 // The frame with `hidden` switched off for the drawing.
 Frame Without(std::initializer_list<engine::GameObject*> hidden, engine::Renderer& renderer,
               engine::OffscreenTarget& target) {
@@ -140,7 +167,7 @@ TEST_P(HudLegibility, ThePlateHoldsEveryMeterTextAtReadableContrast) {
   }
 
   // The score and the cash must read on the plate alone; the level numbers sit on their coloured circles
-  // and read by their outline.
+  // and read by their outline, so they are measured where their glyphs' edges meet it.
   const struct {
     Txt* text;
     bool onPlate;
@@ -149,24 +176,26 @@ TEST_P(HudLegibility, ThePlateHoldsEveryMeterTextAtReadableContrast) {
   for (const auto& [text, onPlate] : shown) {
     engine::GameObject& object = text->gameObject();
     const std::string name = object.name();
-    engine::GameObject* outline = object.parent()->Find(name + "Outline");
-    ASSERT_NE(outline, nullptr) << name;
+    ASSERT_GT(text->txt->outlineWidth, 0) << name;
+    const Frame black = Recoloured(*text->txt, renderer, target);
     const Frame bare = Without({&object}, renderer, target);
-    const Frame behind = onPlate ? Without({&object, outline}, renderer, target) : bare;
-    const std::vector<Pixel> ink = all.Changed(bare);
+    const std::vector<Pixel> ink = all.Changed(black);
     ASSERT_FALSE(ink.empty()) << name;
     const engine::Color colour = text->txt->color;
     ASSERT_EQ(colour.a, 1) << name << " still fading";
     const double luminance = Luminance(colour.r * 255, colour.g * 255, colour.b * 255);
     double worst = 21;
-    int offPlate = 0;
+    int offPlate = 0, measured = 0;
     for (const Pixel p : ink) {
       offPlate += p.x < left || p.x > right || p.y < top || p.y > bottom;
-      const SDL_Color back = behind.At(p);
-      worst = std::min(worst, Contrast(luminance, Luminance(back.r, back.g, back.b)));
+      const std::optional<SDL_Color> back = onPlate ? bare.At(p) : Beneath(all.At(p), black.At(p), colour);
+      if (!back) continue;
+      ++measured;
+      worst = std::min(worst, Contrast(luminance, Luminance(back->r, back->g, back->b)));
     }
     EXPECT_EQ(offPlate, 0) << name << " draws outside the plate's (" << left << ", " << top << ")-(" << right
                            << ", " << bottom << ")";
+    EXPECT_GT(measured, 0) << name;
     EXPECT_GE(worst, kTextContrast) << name << " \"" << text->txt->text << "\"";
   }
 }

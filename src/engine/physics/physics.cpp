@@ -112,6 +112,7 @@ void Physics::Step(double deltaTime) {
   if (deltaTime <= 0) return;
   // Callbacks may destroy objects; the open walk keeps them alive until delivered.
   assert(engine_.scene().walking());
+  parentPoses_.clear();
   for (RigidBody* body : bodies_) SyncBody(*body);
   SortNewColliders();
   for (Collider* collider : colliders_) SyncCollider(*collider);
@@ -127,7 +128,9 @@ void Physics::SyncBody(RigidBody& body) {
   const bool want = body.enabled && Takes(body.gameObject());
   if (b.IsEnabled() != want) b.SetEnabled(want);
   if (!want) return;
-  const Affine2 world = body.transform().WorldMatrix();
+  const GameObject* parent = body.gameObject().parent();
+  const Affine2 own = body.transform().LocalMatrix();
+  const Affine2 world = parent ? PoseOf(*parent).world * own : own;
   if (!Near(world, body.synced_, kPoseNoise)) {
     body.syncedRadians_ = WorldRadians(body.gameObject());
     body.synced_ = world;
@@ -246,6 +249,15 @@ void Physics::DropFixtures(Collider& collider) {
   collider.inWorld_ = false;
 }
 
+const Physics::ParentPose& Physics::PoseOf(const GameObject& parent) {
+  for (const ParentPose& pose : parentPoses_)
+    if (pose.parent == &parent) return pose;
+  bool carried = false;
+  for (const GameObject* at = &parent; at && !carried; at = at->parent()) carried = bodyOf_.contains(at);
+  const Affine2 world = parent.transform().WorldMatrix();
+  return parentPoses_.emplace_back(ParentPose{&parent, world, world.Inverse(), carried});
+}
+
 void Physics::MarkMassDirty(RigidBody& body) {
   if (std::find(massDirty_.begin(), massDirty_.end(), &body) == massDirty_.end()) massDirty_.push_back(&body);
 }
@@ -266,7 +278,11 @@ void Physics::FollowBody(RigidBody& body) {
   // The turn goes onto the local rotation, so no parent's rotation is needed.
   Transform& t = body.transform();
   const GameObject* parent = body.gameObject().parent();
-  const Vec2 local = parent ? parent->transform().WorldMatrix().Inverse().Apply(FromB2(position)) : FromB2(position);
+  Vec2 local = FromB2(position);
+  if (parent) {
+    const ParentPose& pose = PoseOf(*parent);
+    local = (pose.carried ? parent->transform().WorldMatrix().Inverse() : pose.inverse).Apply(local);
+  }
   t.SetLocalPosition({local.x, local.y, t.localPosition().z});
   if (const float turn = radians - body.syncedRadians_; turn != 0) {
     const Quat q = t.localRotation, half = Quat::FromDegreesZ(turn / kRadiansPerDegree);

@@ -58,6 +58,14 @@ class Physics {
   void Rebuild(Collider& collider, RigidBody* host, const Affine2& placement);
   void DropFixtures(Collider& collider);
   void FollowBody(RigidBody& body);
+  // The world matrix of a body's parent and its inverse, worked out once a step for all the bodies under
+  // it; afresh after the step only where a body at or above it may have moved.
+  struct ParentPose {
+    const GameObject* parent;
+    Affine2 world, inverse;
+    bool carried;  // by a body at or above it
+  };
+  const ParentPose& PoseOf(const GameObject& parent);
   void MarkMassDirty(RigidBody& body);
 
   Engine& engine_;
@@ -72,6 +80,7 @@ class Physics {
   std::unordered_map<const GameObject*, RigidBody*> bodyOf_;
   unsigned bodyChanges_ = 0;  // bodies added or removed
   std::vector<RigidBody*> massDirty_;
+  std::vector<ParentPose> parentPoses_;
 };
 
 }  // namespace engine

@@ -136,13 +136,23 @@ void Renderer::DrawText(const Text& text, const Affine2& toPixels, const RectTra
   if (pixelSize == 0) return;
   const int alignment = static_cast<int>(text.alignment);
   const int column = alignment % 3, row = alignment / 3;
-  const Texture* texture = texts_.Get(text.text, {text.font, pixelSize, text.bold, text.lineSpacing, text.characterSpacing, column});
+  TextStyle style{text.font, pixelSize, text.bold, text.lineSpacing, text.characterSpacing, column};
+  const Texture* texture = texts_.Get(text.text, style);
   if (!texture) return;
 
   const Vec2 size = texture->size * (1 / pixelsPerUnit);
   const Vec2 low = rect ? rect->rectMin() : Vec2{}, high = rect ? rect->rectMax() : Vec2{};
   const float left = low.x + (high.x - low.x - size.x) * static_cast<float>(column) / 2;
   const float top = high.y - (high.y - low.y - size.y) * static_cast<float>(row) / 2;
+  style.outline = static_cast<int>(std::lround(text.outlineWidth * pixelsPerUnit));
+  if (style.outline > 0 && text.outlineColor.a > 0)
+    if (const Texture* outline = texts_.Get(text.text, style)) {
+      const float reach = static_cast<float>(style.outline) / pixelsPerUnit;
+      Color color = text.outlineColor;
+      color.a *= text.color.a;
+      DrawQuad(target_, *outline, toPixels, {left - reach, top - size.y - reach},
+               {left + size.x + reach, top + reach}, color);
+    }
   DrawQuad(target_, *texture, toPixels, {left, top - size.y}, {left + size.x, top}, text.color);
 }
 

@@ -11,6 +11,7 @@ std::size_t TextCache::KeyHash::operator()(const Key& key) const {
   mix(std::hash<int>()(key.style.pixelSize));
   mix(std::hash<float>()(key.style.lineSpacing));
   mix(std::hash<float>()(key.style.characterSpacing));
+  mix(std::hash<int>()(key.style.outline));
   mix(static_cast<std::size_t>(key.style.bold) << 2 | static_cast<std::size_t>(key.style.column));
   return hash;
 }

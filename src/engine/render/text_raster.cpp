@@ -39,6 +39,23 @@ std::vector<Run> SplitRuns(const std::vector<TTF_Font*>& faces, std::string_view
   return runs;
 }
 
+// The faces are shared, so an outline is set for this one rendering only (setting it empties the face's
+// glyph cache, so plain runs leave it alone).
+SdlPtr<SDL_Surface> RenderRun(const Run& run, int outline) {
+  if (outline > 0) TTF_SetFontOutline(run.face, outline);
+  const SDL_Color white{255, 255, 255, 255};
+  SdlPtr<SDL_Surface> glyphs(TTF_RenderUTF8_Blended(run.face, run.text.c_str(), white));
+  if (outline > 0) TTF_SetFontOutline(run.face, 0);
+  return glyphs;
+}
+
+void BlitOnto(SDL_Surface& block, SdlPtr<SDL_Surface> glyphs, int x, int y) {
+  if (!glyphs) return;
+  SDL_Rect at{x, y, glyphs->w, glyphs->h};
+  SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
+  SDL_BlitSurface(glyphs.get(), nullptr, &block, &at);
+}
+
 // Spacings are given in hundredths of the em and drawn in whole pixels.
 int EmHundredthsToPixels(float hundredths, int pixelSize) {
   return static_cast<int>(std::lround(hundredths * 0.01f * static_cast<float>(pixelSize)));
@@ -79,7 +96,10 @@ SdlPtr<SDL_Surface> RasterizeText(FontLibrary& fonts, std::string_view text, con
   const int pitch = std::max(0, lineSkip + EmHundredthsToPixels(style.lineSpacing, style.pixelSize));
   const int height = ascent + descent + pitch * static_cast<int>(lines.size() - 1);
 
-  SdlPtr<SDL_Surface> block(SDL_CreateRGBSurfaceWithFormat(0, width, std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888));
+  const int margin = std::max(style.outline, 0);
+  const int blockWidth = width + 2 * margin, blockHeight = std::max(height, 1) + 2 * margin;
+  SdlPtr<SDL_Surface> block(
+      SDL_CreateRGBSurfaceWithFormat(0, blockWidth, blockHeight, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!block) {
     log::Error(std::string("cannot make a text surface: ") + SDL_GetError());
     return nullptr;
@@ -90,12 +110,11 @@ SdlPtr<SDL_Surface> RasterizeText(FontLibrary& fonts, std::string_view text, con
     int x = (width - widths[i]) * style.column / 2;
     const int baseline = static_cast<int>(i) * pitch + ascent;
     for (const Run& run : lines[i]) {
-      SdlPtr<SDL_Surface> glyphs(TTF_RenderUTF8_Blended(run.face, run.text.c_str(), SDL_Color{255, 255, 255, 255}));
-      if (glyphs) {
-        SDL_Rect at{x, baseline - TTF_FontAscent(run.face), glyphs->w, glyphs->h};
-        SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
-        SDL_BlitSurface(glyphs.get(), nullptr, block.get(), &at);
-      }
+      const int top = baseline - TTF_FontAscent(run.face);
+      // The face's outline is a ring round the glyphs' edges starting `margin` up and to the left of
+      // them; with the glyphs themselves it makes them widened.
+      BlitOnto(*block, RenderRun(run, 0), x + margin, top + margin);
+      if (margin > 0) BlitOnto(*block, RenderRun(run, margin), x, top);
       x += run.width;
     }
   }

@@ -3,6 +3,7 @@
 // Awake when added, Start before the first Update, Update once a frame while
 // the object is active in the hierarchy and the component enabled, OnDestroy
 // when the object goes.
+#include <cstddef>
 #include <string_view>
 
 #include "engine/time/invoker.h"
@@ -83,7 +84,11 @@ class Component {
   void CancelInvoke(Invoker::Key key);
   bool IsInvoking(Invoker::Key key) const;
 
+  static constexpr std::size_t kNoFrameSlot = ~std::size_t{0};
+
   GameObject* gameObject_ = nullptr;
+  // Its place in the scene's frame walk, so it leaves without a search.
+  std::size_t frameSlot_ = kNoFrameSlot;
   bool started_ = false;
   bool updatesNothing_ = false;
   bool resting_ = false;

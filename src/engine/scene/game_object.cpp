@@ -11,22 +11,31 @@ GameObject::GameObject(Scene& scene, std::string name, std::uint64_t serial)
 
 GameObject::~GameObject() = default;
 
+void GameObject::WorkOutState() const {
+  if (stateStamp_ == scene_->liveChanges_) return;
+  activeInTree_ = active_;
+  doomedInTree_ = destroyed_;
+  if (parent_) {
+    parent_->WorkOutState();
+    activeInTree_ = activeInTree_ && parent_->activeInTree_;
+    doomedInTree_ = doomedInTree_ || parent_->doomedInTree_;
+  }
+  stateStamp_ = scene_->liveChanges_;
+}
+
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* at = this; at; at = at->parent_)
-    if (!at->active_) return false;
-  return true;
+  WorkOutState();
+  return activeInTree_;
 }
 
 bool GameObject::doomed() const {
-  for (const GameObject* at = this; at; at = at->parent_)
-    if (at->destroyed_) return true;
-  return false;
+  WorkOutState();
+  return doomedInTree_;
 }
 
 bool GameObject::live() const {
-  for (const GameObject* at = this; at; at = at->parent_)
-    if (at->destroyed_ || !at->active_) return false;
-  return true;
+  WorkOutState();
+  return activeInTree_ && !doomedInTree_;
 }
 
 void GameObject::SetActive(bool active) {

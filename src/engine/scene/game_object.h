@@ -41,7 +41,7 @@ class GameObject {
   bool destroyed() const { return destroyed_; }
   // Destroyed itself or under a destroyed parent, waiting for the walk to end.
   bool doomed() const;
-  // Active in the hierarchy and not doomed, in one walk up the parents.
+  // Active in the hierarchy and not doomed.
   bool live() const;
 
   GameObject* parent() const { return parent_; }
@@ -95,6 +95,12 @@ class GameObject {
   Transform transform_;
   bool active_ = true;
   bool destroyed_ = false;
+  // Whether it and its parents were active, and whether any was destroyed, when the scene's count of
+  // changes was stateStamp_ (0: never worked out): each holds until the tree changes.
+  void WorkOutState() const;
+  mutable std::uint64_t stateStamp_ = 0;
+  mutable bool activeInTree_ = false;
+  mutable bool doomedInTree_ = false;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -46,6 +46,10 @@ class Text : public Graphic {
   float lineSpacing = 0;     // added to the font's line height, in hundredths of the font size
   float characterSpacing = 0;  // added after every character, in hundredths of the font size
   bool overflow = true;      // text may run outside its box, never truncated
+  // An edge this wide round the glyphs (in the object's own units, like fontSize; 0 draws none), drawn
+  // beneath them, so the text reads on any ground. Its alpha fades with the text's.
+  float outlineWidth = 0;
+  Color outlineColor{0, 0, 0, 1};
 };
 
 }  // namespace engine

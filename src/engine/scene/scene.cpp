@@ -90,13 +90,11 @@ std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
 void Scene::TakeOne(Scene& from, GameObject& object) {
   Own(from.Release(object));
   object.scene_ = this;
+  object.stateStamp_ = 0;  // worked out by the other scene's count of changes
   for (auto& component : object.components_) {
-    auto slot = std::find_if(from.updateOrder_.begin(), from.updateOrder_.end(),
-                             [&](const UpdateSlot& s) { return s.component == component.get(); });
-    if (slot == from.updateOrder_.end()) continue;  // needs no frames, or passed by for good
-    slot->component = nullptr;
-    // A fresh slot: the old scene's count of changes means nothing here.
-    updateOrder_.push_back({component.get()});
+    if (component->frameSlot_ == Component::kNoFrameSlot) continue;  // needs no frames, or passed by for good
+    from.ClearSlot(*component);
+    Register(*component);
   }
 }
 
@@ -107,8 +105,7 @@ void Scene::DestroyNow(GameObject& object) {
   for (auto& component : object.components_) {
     component->OnDestroy();
     engine_.ComponentDestroyed(*component);
-    for (UpdateSlot& slot : updateOrder_)
-      if (slot.component == component.get()) slot.component = nullptr;
+    ClearSlot(*component);
   }
   engine_.ObjectDestroyed(object);
   object.DetachFromParent();
@@ -117,40 +114,83 @@ void Scene::DestroyNow(GameObject& object) {
   if (!walking()) EraseEmptySlots();
 }
 
+void Scene::Register(Component& component) {
+  if (!component.TakesFrames()) return;
+  component.frameSlot_ = updateOrder_.size();
+  updateOrder_.push_back(&component);
+  // The last slot keeps the list in order; a walk under way stops short of it.
+  if (liveSlotsAt_ == liveChanges_ && component.gameObject().live())
+    liveSlots_.push_back(component.frameSlot_);
+}
+
+void Scene::ClearSlot(Component& component) {
+  if (component.frameSlot_ == Component::kNoFrameSlot) return;
+  updateOrder_[component.frameSlot_] = nullptr;
+  component.frameSlot_ = Component::kNoFrameSlot;
+  ++emptySlots_;
+}
+
 void Scene::EraseEmptySlots() {
-  std::erase_if(updateOrder_, [](const UpdateSlot& slot) { return !slot.component; });
+  // Empty slots cost the walk little; closing them up renumbers every part after the first.
+  if (emptySlots_ == 0 || emptySlots_ * 8 < updateOrder_.size()) return;
+  std::size_t kept = 0, listed = 0, relisted = 0;
+  for (std::size_t i = 0; i < updateOrder_.size(); ++i) {
+    const bool live = listed < liveSlots_.size() && liveSlots_[listed] == i;
+    listed += live;
+    Component* component = updateOrder_[i];
+    if (!component) continue;
+    if (live) liveSlots_[relisted++] = kept;
+    component->frameSlot_ = kept;
+    updateOrder_[kept++] = component;
+  }
+  updateOrder_.resize(kept);
+  liveSlots_.resize(relisted);
+  emptySlots_ = 0;
 }
 
 void Scene::EndWalk() {
   if (--walking_ == 0) FlushDestroyed();
 }
 
-bool Scene::Live(UpdateSlot& slot) const {
-  if (!slot.liveKnown || slot.liveAt != liveChanges_) {
-    slot.live = slot.component->gameObject().live();
-    slot.liveKnown = true;
-    slot.liveAt = liveChanges_;
-  }
-  return slot.live;
+void Scene::ListLiveSlots() {
+  // Down the live part of the tree only: hidden screens are passed at their top.
+  liveSlots_.clear();
+  const auto list = [this](const auto& self, const GameObject& object) -> void {
+    if (!object.active_ || object.destroyed_) return;
+    for (const auto& component : object.components_)
+      if (component->frameSlot_ != Component::kNoFrameSlot) liveSlots_.push_back(component->frameSlot_);
+    for (const GameObject* child : object.children_) self(self, *child);
+  };
+  for (const GameObject* root : roots_) list(list, *root);
+  std::sort(liveSlots_.begin(), liveSlots_.end());
+  liveSlotsAt_ = liveChanges_;
 }
 
 void Scene::Update() {
   BeginWalk();
   // Components added by a hook wait for the next frame.
   const std::size_t count = updateOrder_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    // The slot may move when a hook adds a component, so it is found again by index.
-    if (!updateOrder_[i].component || !Live(updateOrder_[i])) continue;
-    Component* component = updateOrder_[i].component;
-    if (!component->enabled || (component->resting_ && component->started_)) continue;
+  std::size_t next = 0;  // the first slot not yet reached
+  for (std::size_t at = 0;;) {
+    // A hook changed what is live: the rest of the walk goes by the tree as it is now.
+    if (liveSlotsAt_ != liveChanges_) {
+      ListLiveSlots();
+      const auto from = std::lower_bound(liveSlots_.begin(), liveSlots_.end(), next);
+      at = static_cast<std::size_t>(from - liveSlots_.begin());
+    }
+    if (at == liveSlots_.size() || liveSlots_[at] >= count) break;
+    const std::size_t i = liveSlots_[at++];
+    next = i + 1;
+    Component* component = updateOrder_[i];
+    if (!component || !component->enabled || (component->resting_ && component->started_)) continue;
     GameObject& object = component->gameObject();
     if (!component->started_) {
       component->started_ = true;
       component->Start();
-      if (!updateOrder_[i].component || object.doomed()) continue;
+      if (!updateOrder_[i] || object.doomed()) continue;
     }
     component->Update();
-    if (component->updatesNothing_) updateOrder_[i].component = nullptr;
+    if (component->updatesNothing_) ClearSlot(*component);
   }
   EndWalk();
 }

@@ -52,9 +52,7 @@ class Scene {
 
  private:
   friend class GameObject;
-  void Register(Component& component) {
-    if (component.TakesFrames()) updateOrder_.push_back({&component});
-  }
+  void Register(Component& component);
   void AddRoot(GameObject& object) { roots_.push_back(&object); }
   void RemoveRoot(GameObject& object);
   void DestroyNow(GameObject& object);
@@ -63,24 +61,22 @@ class Scene {
   void FlushDestroyed();
   void Own(std::unique_ptr<GameObject> object);
   std::unique_ptr<GameObject> Release(GameObject& object);
-  // A frame slot: the component (null where it has gone or needs no frames)
-  // and whether its object was live when the scene's count of changes was
-  // liveAt. Kept here, not on the component, so a frame with no change to the
-  // tree passes the parts of hidden objects without reading them.
-  struct UpdateSlot {
-    Component* component = nullptr;
-    unsigned liveAt = 0;
-    bool liveKnown = false;
-    bool live = false;
-  };
-  bool Live(UpdateSlot& slot) const;
+  // Empties the component's frame slot; the walk passes it until the slots close up.
+  void ClearSlot(Component& component);
   void EraseEmptySlots();
+  void ListLiveSlots();
 
   Engine& engine_;
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
-  std::vector<UpdateSlot> updateOrder_;
+  // The components that take frames, in creation order; null where one has gone or needs no more frames.
+  std::vector<Component*> updateOrder_;
+  std::size_t emptySlots_ = 0;
+  // The slots whose objects were live when the count of changes was liveSlotsAt_ (0: not yet listed), in
+  // order: a frame with no change to the tree passes hidden objects without reading them.
+  std::vector<std::size_t> liveSlots_;
+  std::uint64_t liveSlotsAt_ = 0;
   std::vector<GameObject*> pendingDestroy_;
   // Serials of the objects destroyed while a flush runs: a pending object
   // among them went with a parent or by a hook.
@@ -89,8 +85,8 @@ class Scene {
   int walking_ = 0;
   unsigned reparentings_ = 0;
   // Changes whenever an object is activated, deactivated, destroyed or moved:
-  // whether an object is live holds until then.
-  unsigned liveChanges_ = 0;
+  // whether an object is live holds until then. Never 0, which marks a list as stale.
+  std::uint64_t liveChanges_ = 1;
 };
 
 }  // namespace engine

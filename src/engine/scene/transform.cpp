@@ -1,5 +1,7 @@
 #include "engine/scene/transform.h"
 
+#include <cmath>
+
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -26,8 +28,9 @@ void RectTransform::SetSize(Vec2 wanted) {
 Vec2 RectTransform::AnchorReference() const {
   const RectTransform* parent = ParentRect(owner_);
   if (!parent) return {};
+  // Its size once: rectMin() would work it out again, up through all the parents.
   const Vec2 parentSize = parent->size();
-  const Vec2 parentMin = parent->rectMin();
+  const Vec2 parentMin = parent->MinOf(parentSize);
   const Vec2 low = parentMin + anchorMin * parentSize;
   const Vec2 high = parentMin + anchorMax * parentSize;
   return low + (high - low) * pivot;
@@ -49,7 +52,10 @@ Affine2 Transform::LocalMatrix() const {
   // cos and sin of the turn straight from the quaternion: no trigonometry per object.
   const Quat& q = localRotation;
   const float norm = q.w * q.w + q.z * q.z;
-  const float cs = norm > 0 ? (q.w * q.w - q.z * q.z) / norm : 1, sn = norm > 0 ? 2 * q.w * q.z / norm : 0;
+  // Most objects are not turned at all: the same 1 and +0, without the divisions.
+  const bool still = q.w == 1 && q.z == 0 && !std::signbit(q.z);
+  const float cs = still || norm <= 0 ? 1 : (q.w * q.w - q.z * q.z) / norm;
+  const float sn = still || norm <= 0 ? 0 : 2 * q.w * q.z / norm;
   return {cs * localScale.x, sn * localScale.x, -sn * localScale.y, cs * localScale.y, p.x, p.y};
 }
 

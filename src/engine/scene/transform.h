@@ -27,12 +27,14 @@ class RectTransform {
   Vec2 size() const;
   void SetSize(Vec2 size);
   // The object's rectangle in its own units: pivot at the origin.
-  Vec2 rectMin() const { return Vec2{-pivot.x, -pivot.y} * size(); }
+  Vec2 rectMin() const { return MinOf(size()); }
   Vec2 rectMax() const { return Vec2{1 - pivot.x, 1 - pivot.y} * size(); }
   // The anchor reference point in the parent's units.
   Vec2 AnchorReference() const;
 
  private:
+  Vec2 MinOf(Vec2 size) const { return Vec2{-pivot.x, -pivot.y} * size; }
+
   GameObject& owner_;
 };
 

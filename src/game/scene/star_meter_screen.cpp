@@ -4,7 +4,6 @@
 
 #include "engine/particles/particle_system.h"
 #include "engine/scene/game_object.h"
-#include "game/scene/text_outline.h"
 #include "ui/display/fonts.h"
 #include "progression/meter_manager.h"
 #include "ui/display/base_obj.h"
@@ -33,6 +32,9 @@ constexpr float kHudPlateWidth = 3.6f;
 constexpr float kHudPlateHeight = 1.5f;
 constexpr const char* kHudPlateColour = "0B1020";
 constexpr float kHudPlateAlpha = 0.7f;
+// Round every meter text, so it reads on any ground; in the text's own units: about two screen pixels.
+constexpr float kOutlineWidth = 3;
+constexpr float kOutlineAlpha = 0.9f;
 
 BaseObj& Picture(engine::GameObject& parent, const char* name, const char* sprite, const char* colour, float x,
                  float y, float width, float height) {
@@ -47,14 +49,14 @@ BaseObj& Picture(engine::GameObject& parent, const char* name, const char* sprit
 }
 
 Txt& Label(engine::GameObject& parent, const char* name, int fontSize, float x, float y, const char* colour) {
-  TextOutline& outline = TextOutline::Make(parent, std::string(name) + "Outline");
   Txt& text = Util::MakeText(&parent, std::string(Fonts::Base), fontSize, Util::GetColor(colour, 1), Util::kAlignCentre);
   text.gameObject().SetName(name);
   text.x(x);
   text.y(y);
   text.gameObject().transform().localScale = {MeterManager::kTextScale, MeterManager::kTextScale, 0};
   text.txt->raycastTarget = false;
-  outline.Follow(*text.txt);
+  text.txt->outlineWidth = kOutlineWidth;
+  text.txt->outlineColor = {0, 0, 0, kOutlineAlpha};
   return text;
 }
 
