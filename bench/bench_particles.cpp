@@ -57,15 +57,20 @@ void ParticlesStep(benchmark::State& state) {
 BENCHMARK(ParticlesStep);
 
 // A frame as the headless game draws it, particles filled straight into the
-// pixels, or (geometry) as without them: SDL's triangle filler.
-void DrawFrames(benchmark::State& state, bool fill) {
+// pixels, or (geometry) as without them: SDL's triangle filler; empty is the
+// same frame with no particles, so that what the particles add is the
+// difference, the frame's clear left out.
+enum class Frame { Fill, Geometry, Empty };
+
+void DrawFrames(benchmark::State& state, Frame frame) {
   Engine engine(Engine::Options{});
   engine.scene().CreateObject("Camera").AddComponent<Camera>();
-  // Frozen in mid-life so the frame does not change between iterations.
-  ParticleSystem& system = Thousand(engine);
-  system.Simulate(1e8);
+  if (frame != Frame::Empty) {
+    // Frozen in mid-life so the frame does not change between iterations.
+    Thousand(engine).Simulate(1e8);
+  }
   OffscreenTarget target;
-  Renderer renderer(target.renderer(), engine.resources(), fill ? target.surface() : nullptr);
+  Renderer renderer(target.renderer(), engine.resources(), frame == Frame::Geometry ? nullptr : target.surface());
   renderer.Draw(engine.scene());  // loads the sprite
   for (auto _ : state) {
     renderer.Draw(engine.scene());
@@ -73,9 +78,11 @@ void DrawFrames(benchmark::State& state, bool fill) {
   }
   PerParticle(state);
 }
-void ParticlesDraw(benchmark::State& state) { DrawFrames(state, true); }
-void ParticlesDrawGeometry(benchmark::State& state) { DrawFrames(state, false); }
+void ParticlesDraw(benchmark::State& state) { DrawFrames(state, Frame::Fill); }
+void ParticlesDrawGeometry(benchmark::State& state) { DrawFrames(state, Frame::Geometry); }
+void ParticlesDrawEmpty(benchmark::State& state) { DrawFrames(state, Frame::Empty); }
 BENCHMARK(ParticlesDraw);
 BENCHMARK(ParticlesDrawGeometry)->Name("ParticlesDraw/geometry");
+BENCHMARK(ParticlesDrawEmpty)->Name("ParticlesDraw/emptyFrame");
 
 }  // namespace
