@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/number_text.h"
+
 namespace app {
 namespace {
 
@@ -45,7 +47,7 @@ constexpr const char* kHelp =
 template <class Number>
 bool ParseNumber(std::string_view text, Number& out) {
   if (text.empty()) return false;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+  const auto result = engine::ReadNumber(text.data(), text.data() + text.size(), out);
   return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 

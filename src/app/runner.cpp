@@ -2,15 +2,10 @@
 
 #include <chrono>
 #include <iostream>
-#include <optional>
 
 #include "app/autoplay.h"
-#include "app/press_queue.h"
 #include "app/press_target.h"
-#include "app/run_report.h"
-#include "engine/backend/backend.h"
 #include "engine/core/log.h"
-#include "engine/engine.h"
 #include "platform/services/analytics.h"
 
 namespace app {
@@ -38,78 +33,106 @@ bool PressTypesKnown(const Game& game, const PressQueue& presses, bool& checked)
 
 }  // namespace
 
-int Run(const Options& options, Game& game) {
-  engine::Engine engine({.seed = options.seed});
-  std::unique_ptr<engine::Backend> backend;
+FrameLoop::FrameLoop(const Options& options, Game& game)
+    : options_(options),
+      game_(game),
+      engine_({.seed = options.seed}),
+      presses_(options.presses),
+      pressTypesChecked_(options.presses.empty()) {
+  report_.seed = options.seed;
+}
+
+FrameLoop::~FrameLoop() = default;
+
+std::unique_ptr<FrameLoop> FrameLoop::Start(const Options& options, Game& game, int& status) {
+  std::unique_ptr<FrameLoop> loop(new FrameLoop(options, game));
+  engine::Engine& engine = loop->engine_;
   if (options.headless) {
-    backend = engine::MakeHeadlessBackend(engine.resources());
+    loop->backend_ = engine::MakeHeadlessBackend(engine.resources());
   } else {
     try {
-      backend = engine::MakeWindowBackend(engine.resources());
+      loop->backend_ = engine::MakeWindowBackend(engine.resources());
     } catch (const engine::NoDisplay& problem) {
       std::cerr << "zoomtown: " << problem.what() << " (use --headless to run without a window)\n";
-      return 1;
+      status = 1;
+      return nullptr;
     }
     if (options.audioOut.empty()) engine.audio().OpenDevice();
   }
-  if (!options.audioOut.empty() && !engine.audio().OpenWaveFile(options.audioOut)) return 1;
-  game.Boot(engine);
-
-  std::optional<Autoplay> bot;
-  if (options.autoplay) bot.emplace();
-  PressQueue presses(options.presses);
-  bool pressTypesChecked = options.presses.empty();
-  RunReport report;
-  report.seed = options.seed;
-  bool quit = false;
-  while (!quit) {
-    const std::uint64_t frame = engine.clock().frameCount + 1;
-    if (options.frames && frame > *options.frames) break;
-    if (!PressTypesKnown(game, presses, pressTypesChecked)) return 2;
-    engine::WindowEvents events;
-    backend->Poll(events);
-    if (events.paused) game.OnPause(*events.paused);
-    if (events.focus) game.OnFocus(*events.focus);
-    quit = events.quit;
-    for (const Tap& tap : options.taps)
-      if (tap.frame == frame) PressAt({tap.x, tap.y}, events.pointer);
-    if (presses.Due(frame))
-      presses.Decide(frame, PressTargets(engine.scene(), engine.pointer()), events.pointer);
-    if (bot) bot->Decide(engine.scene(), events.pointer);
-    const auto updateStart = Clock::now();
-    engine.Step(events.pointer, events.keys, events.wheel);
-    report.update.Add(MicrosSince(updateStart));
-
-    const bool last = quit || (options.frames && frame == *options.frames);
-    // Headless runs draw only the frame a screenshot needs.
-    if (!backend->headless() || (last && !options.screenshot.empty())) {
-      const auto renderStart = Clock::now();
-      backend->Render(engine.scene());
-      report.render.Add(MicrosSince(renderStart));
-    }
-    backend->Pace(engine.clock().targetFrameRate);
+  if (!options.audioOut.empty() && !engine.audio().OpenWaveFile(options.audioOut)) {
+    status = 1;
+    return nullptr;
   }
-  game.OnQuit();
+  game.Boot(engine);
+  if (options.autoplay) loop->bot_ = std::make_unique<Autoplay>();
+  return loop;
+}
+
+bool FrameLoop::Frame() {
+  if (quit_) return false;
+  const std::uint64_t frame = engine_.clock().frameCount + 1;
+  if (options_.frames && frame > *options_.frames) return false;
+  if (!PressTypesKnown(game_, presses_, pressTypesChecked_)) {
+    stopped_ = 2;
+    return false;
+  }
+  engine::WindowEvents events;
+  backend_->Poll(events);
+  if (events.paused) game_.OnPause(*events.paused);
+  if (events.focus) game_.OnFocus(*events.focus);
+  quit_ = events.quit;
+  for (const Tap& tap : options_.taps)
+    if (tap.frame == frame) PressAt({tap.x, tap.y}, events.pointer);
+  if (presses_.Due(frame))
+    presses_.Decide(frame, PressTargets(engine_.scene(), engine_.pointer()), events.pointer);
+  if (bot_) bot_->Decide(engine_.scene(), events.pointer);
+  const auto updateStart = Clock::now();
+  engine_.Step(events.pointer, events.keys, events.wheel);
+  report_.update.Add(MicrosSince(updateStart));
+
+  const bool last = quit_ || (options_.frames && frame == *options_.frames);
+  // Headless runs draw only the frame a screenshot needs.
+  if (!backend_->headless() || (last && !options_.screenshot.empty())) {
+    const auto renderStart = Clock::now();
+    backend_->Render(engine_.scene());
+    report_.render.Add(MicrosSince(renderStart));
+  }
+  return true;
+}
+
+void FrameLoop::Pace() { backend_->Pace(engine_.clock().targetFrameRate); }
+
+int FrameLoop::Finish() {
+  if (stopped_) return *stopped_;
+  game_.OnQuit();
   // The events the game sent last must be in the file before the run counts them.
   platform::analytics().Flush();
-  report.analyticsEvents = platform::analytics().eventsWritten();
+  report_.analyticsEvents = platform::analytics().eventsWritten();
 
   int status = 0;
-  if (!options.screenshot.empty() && !backend->SaveScreenshot(options.screenshot)) {
-    engine::log::Error("cannot write the screenshot " + options.screenshot.string());
+  if (!options_.screenshot.empty() && !backend_->SaveScreenshot(options_.screenshot)) {
+    engine::log::Error("cannot write the screenshot " + options_.screenshot.string());
     status = 1;
   }
-  report.pressesMissed = presses.Missed();
+  report_.pressesMissed = presses_.Missed();
   // A press that never happened leaves the run short of what the line asked for.
-  if (status == 0 && !report.pressesMissed.empty()) status = 3;
-  report.frames = engine.clock().frameCount;
-  report.gameSeconds = engine.clock().time;
-  game.Report(report.game);
-  if (!options.report.empty() && !report.Write(options.report)) {
-    engine::log::Error("cannot write the report " + options.report);
+  if (status == 0 && !report_.pressesMissed.empty()) status = 3;
+  report_.frames = engine_.clock().frameCount;
+  report_.gameSeconds = engine_.clock().time;
+  game_.Report(report_.game);
+  if (!options_.report.empty() && !report_.Write(options_.report)) {
+    engine::log::Error("cannot write the report " + options_.report);
     status = 1;
   }
   return status;
+}
+
+int Run(const Options& options, Game& game) {
+  int status = 0;
+  const std::unique_ptr<FrameLoop> loop = FrameLoop::Start(options, game, status);
+  if (!loop) return status;
+  while (loop->Frame()) loop->Pace();
+  return loop->Finish();
 }
 
 }  // namespace app

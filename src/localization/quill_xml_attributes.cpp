@@ -4,6 +4,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "engine/core/number_text.h"
 #include "localization/quill_xml.h"
 #include "platform/xml/xml_error.h"
 
@@ -60,7 +61,7 @@ std::optional<std::string> Convert(std::string_view text, T& out) {
   } else {
     std::string_view number = Trimmed(text);
     if (number.starts_with('+') && !number.substr(1).starts_with('-')) number.remove_prefix(1);
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), out);
+    const auto [end, error] = engine::ReadNumber(number.data(), number.data() + number.size(), out);
     if (error == std::errc::result_out_of_range) return Reason(text, "is out of range");
     if (error != std::errc() || end != number.data() + number.size()) return Reason(text, "is not a number");
     return std::nullopt;

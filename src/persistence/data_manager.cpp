@@ -7,6 +7,7 @@
 #include "platform/files/data_folder.h"
 #include "platform/files/move_aside.h"
 #include "platform/files/read_file.h"
+#include "platform/files/save_sync.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ bool DataManager::Save() {
                                 : platform::Status(platform::Error{path.error()});
   if (saved) saved = SetAsideTheUnreadable(*path);
   if (saved) saved = platform::files::WriteAtomically(*path, EncodeSaveData(pd::saveData()));
+  if (saved) platform::files::SaveWritten();
   if (!saved) engine::log::Warning("save not written, going on with the record in memory: " + saved.error());
   return saved.ok();
 }

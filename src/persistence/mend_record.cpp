@@ -40,7 +40,7 @@ void Within(std::vector<MendedField>& mended, const char* field, Number& value, 
 
 void OneOf(std::vector<MendedField>& mended, const char* field, std::int32_t& value,
            std::initializer_list<std::int32_t> allowed, std::int32_t fallback) {
-  if (std::ranges::find(allowed, value) != allowed.end()) return;
+  if (std::find(allowed.begin(), allowed.end(), value) != allowed.end()) return;
   std::string bound;
   for (auto it = allowed.begin(); it != allowed.end(); ++it)
     bound += (it == allowed.begin() ? "" : it + 1 == allowed.end() ? " or " : ", ") + std::to_string(*it);

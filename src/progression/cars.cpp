@@ -68,7 +68,9 @@ bool Cars::CheckIsOwned(int id) {
   return std::find(owned.begin(), owned.end(), id) != owned.end();
 }
 
-bool Cars::IsSpecial(int id) { return std::ranges::find(kSpecialIds, id) != std::end(kSpecialIds); }
+bool Cars::IsSpecial(int id) {
+  return std::find(std::begin(kSpecialIds), std::end(kSpecialIds), id) != std::end(kSpecialIds);
+}
 
 std::string Cars::SpriteName(int id) {
   if (IsSpecial(id)) return "car_vip_" + std::to_string(id - kSpecialIds[0]);

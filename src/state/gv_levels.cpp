@@ -37,7 +37,9 @@ std::int64_t TableOrGrowth(std::int32_t level) {
 }
 
 // No board on screen (-1) counts as an ordinary board.
-bool OnHardBoard() { return std::ranges::find(kHardBoards, gv::activeBoardID) != kHardBoards.end(); }
+bool OnHardBoard() {
+  return std::find(kHardBoards.begin(), kHardBoards.end(), gv::activeBoardID) != kHardBoards.end();
+}
 
 }  // namespace
 

@@ -33,6 +33,7 @@ inline const std::vector<Layer> kLayers = {
 };
 
 // Files at the top of src/ and their layer; every other file belongs to the folder it is in.
-inline const std::vector<std::pair<std::string_view, std::string_view>> kTopFiles = {{"main.cpp", "app"}};
+inline const std::vector<std::pair<std::string_view, std::string_view>> kTopFiles = {{"main.cpp", "app"},
+                                                                                     {"web_main.cpp", "app"}};
 
 }  // namespace layering

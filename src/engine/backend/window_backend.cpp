@@ -19,8 +19,10 @@ namespace {
 std::string StartVideo() {
   // Asked for by name, any driver will do, even one that draws nowhere.
   const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+#ifndef __EMSCRIPTEN__  // a page always has its canvas
   if (!asked && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
     return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("no display: ") + SDL_GetError();
   const std::string driver = SDL_GetCurrentVideoDriver();
   std::string problem;

@@ -9,7 +9,16 @@
 namespace engine {
 namespace {
 
-constexpr unsigned kMaxDecoders = 8;
+// How many threads decode side by side, the caller's among them.
+std::size_t Decoders([[maybe_unused]] std::size_t files) {
+#ifdef __EMSCRIPTEN__
+  // A page without cross-origin isolation has no threads.
+  return 1;
+#else
+  constexpr unsigned kMaxDecoders = 8;
+  return std::min<std::size_t>({files, kMaxDecoders, std::thread::hardware_concurrency()});
+#endif
+}
 
 }  // namespace
 
@@ -31,13 +40,11 @@ std::vector<DecodedPicture> DecodePictures(const std::vector<std::string>& paths
   const auto decode = [&] {
     for (std::size_t i; (i = next++) < paths.size();) pictures[i] = DecodePicture(paths[i]);
   };
-  const std::size_t decoders =
-      std::min<std::size_t>({paths.size(), kMaxDecoders, std::thread::hardware_concurrency()});
-  {
-    std::vector<std::jthread> helpers;
-    for (std::size_t i = 1; i < decoders; ++i) helpers.emplace_back(decode);
-    decode();
-  }  // joined
+  const std::size_t decoders = Decoders(paths.size());
+  std::vector<std::thread> helpers;
+  for (std::size_t i = 1; i < decoders; ++i) helpers.emplace_back(decode);
+  decode();
+  for (std::thread& helper : helpers) helper.join();
   return pictures;
 }
 

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string_view>
 
+#include "engine/core/number_text.h"
+
 namespace engine {
 namespace {
 
@@ -41,7 +43,7 @@ std::optional<Vec2> PngSize(std::string_view head) {
 std::optional<float> Pixels(std::string_view text) {
   if (text.ends_with("px")) text.remove_suffix(2);
   float value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, error] = ReadNumber(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || !(value > 0)) return std::nullopt;
   return std::ceil(value);
 }

@@ -52,7 +52,8 @@ void Invoker::RunDue(double now, std::uint64_t frame) {
   std::sort(order.begin(), order.end());
   for (const auto& [when, serial] : order) {
     // Look the entry up again: an earlier call may have cancelled it or grown the list.
-    auto it = std::find_if(entries_.begin(), entries_.end(), [serial](const Entry& e) { return e.serial == serial; });
+    auto it = std::find_if(entries_.begin(), entries_.end(),
+                           [wanted = serial](const Entry& e) { return e.serial == wanted; });
     if (it == entries_.end() || it->cancelled) continue;
     it->cancelled = true;
     Call call = std::move(it->call);

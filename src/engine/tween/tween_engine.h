@@ -107,7 +107,8 @@ class TweenEngine {
     State state = State::Free;
     std::uint8_t flags = 0;
   };
-  static_assert(sizeof(Motion) == 32, "two records a cache line");
+  // Smaller where pointers are 4 bytes (a browser build).
+  static_assert(sizeof(Motion) <= 32, "two records a cache line");
   // What only starting, waiting and cancelling read.
   struct Tag {
     const GameObject* owner = nullptr;

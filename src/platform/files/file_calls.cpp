@@ -1,6 +1,7 @@
 #include "platform/files/file_calls.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -67,7 +68,16 @@ int Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
 
 int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
   if (Refused(Call::RenameNoReplace)) return -1;
+#ifdef __EMSCRIPTEN__
+  // A page's file system has no renameat2, and nothing but the page itself writes to it.
+  if (struct stat taken{}; ::lstat(to.c_str(), &taken) == 0) {
+    errno = EEXIST;
+    return -1;
+  }
+  return ::rename(from.c_str(), to.c_str());
+#else
   return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+#endif
 }
 
 int OpenFolder(const std::filesystem::path& folder) {

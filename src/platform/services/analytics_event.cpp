@@ -44,7 +44,7 @@ nlohmann::ordered_json ValueJson(const std::optional<double>& value) {
 double AsShortestDouble(float value) {
   const std::string text = engine::ShortestText(value);
   double shortest = value;  // inf and nan have no decimal text to read back
-  std::from_chars(text.data(), text.data() + text.size(), shortest);
+  engine::ReadNumber(text.data(), text.data() + text.size(), shortest);
   return shortest;
 }
 

@@ -28,8 +28,10 @@ Status WriteAll(const files::Descriptor& file, const std::filesystem::path& path
   return Ok();
 }
 
+}  // namespace
+
 // Opened on the first lines, so a game that sends nothing leaves no file.
-class EventsFile {
+class AnalyticsWriter::EventsFile {
  public:
   explicit EventsFile(const std::filesystem::path& path) : path_(path) {}
 
@@ -53,12 +55,13 @@ class EventsFile {
   std::unique_ptr<files::Descriptor> file_;
 };
 
-}  // namespace
-
-AnalyticsWriter::AnalyticsWriter(std::filesystem::path file)
-    : file_(std::move(file)), thread_([this] { Run(); }) {}
+AnalyticsWriter::AnalyticsWriter(std::filesystem::path file, Writing writing)
+    : file_(std::move(file)), events_(std::make_unique<EventsFile>(file_)) {
+  if (writing == Writing::OnItsOwnThread) thread_ = std::thread([this] { Run(); });
+}
 
 AnalyticsWriter::~AnalyticsWriter() {
+  if (!thread_.joinable()) return;
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -68,11 +71,14 @@ AnalyticsWriter::~AnalyticsWriter() {
 }
 
 void AnalyticsWriter::Append(std::string line) {
-  {
-    const std::lock_guard lock(mutex_);
-    if (failed_) return;
-    queue_.push_back(std::move(line));
+  std::unique_lock lock(mutex_);
+  if (failed_) return;
+  queue_.push_back(std::move(line));
+  if (!thread_.joinable()) {
+    WriteQueued(lock);  // no thread to hand it to
+    return;
   }
+  lock.unlock();
   queued_.notify_one();
 }
 
@@ -92,28 +98,30 @@ std::optional<std::string> AnalyticsWriter::TakeFailure() {
 }
 
 void AnalyticsWriter::Run() {
-  EventsFile file(file_);
-  std::vector<std::string> lines;
   std::unique_lock lock(mutex_);
   while (true) {
     queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
     if (queue_.empty()) return;  // stopping, with everything written
-    lines.swap(queue_);
-    writing_ = true;
-    lock.unlock();
-    const Status wrote = file.Append(lines);
-    lock.lock();
-    if (wrote) {
-      written_ += lines.size();
-    } else if (!failed_) {
-      failed_ = true;
-      failure_ = wrote.error();
-      queue_.clear();
-    }
-    lines.clear();
-    writing_ = false;
-    idle_.notify_all();
+    WriteQueued(lock);
   }
+}
+
+void AnalyticsWriter::WriteQueued(std::unique_lock<std::mutex>& lock) {
+  std::vector<std::string> lines;
+  lines.swap(queue_);
+  writing_ = true;
+  lock.unlock();
+  const Status wrote = events_->Append(lines);
+  lock.lock();
+  if (wrote) {
+    written_ += lines.size();
+  } else if (!failed_) {
+    failed_ = true;
+    failure_ = wrote.error();
+    queue_.clear();
+  }
+  writing_ = false;
+  idle_.notify_all();
 }
 
 }  // namespace platform

@@ -81,7 +81,8 @@ constexpr Field kFields[] = {
 };
 
 Problem Apply(Settings& settings, const FlatEntry& entry, const std::filesystem::path& folder) {
-  const auto field = std::ranges::find(kFields, std::string_view(entry.key), &Field::key);
+  const auto field = std::find_if(std::begin(kFields), std::end(kFields),
+                                  [&](const Field& known) { return known.key == entry.key; });
   if (field == std::end(kFields)) return "unknown setting";
   return field->apply(settings, entry.value, folder);
 }
@@ -101,7 +102,7 @@ void Layer(Settings& settings, const std::filesystem::path& file, bool required,
 
 bool IsRewardedVideoKey(std::string_view key) {
   const auto lowerHex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
-  return key.size() == 8 && std::ranges::all_of(key, lowerHex);
+  return key.size() == 8 && std::all_of(key.begin(), key.end(), lowerHex);
 }
 
 Result<Settings> ApplySettingsFile(const Settings& base, const std::filesystem::path& file) {
