@@ -11,6 +11,7 @@
 #include "app/autoplay_hazards.h"
 #include "app/autoplay_screens.h"
 #include "app/autoplay_tutorial.h"
+#include "app/vehicle_box.h"
 #include "engine/core/math.h"
 #include "engine/input/pointer.h"
 
@@ -30,10 +31,15 @@ class Autoplay {
   struct Seen {
     const Car* car;
     engine::Vec2 position, velocity;
+    VehicleBox box;  // the ground its body covers now
   };
+  static constexpr float kTouchMargin = 0.1f;  // room kept round each vehicle's body
   // The earliest time within the horizon at which the two, moving at va and
-  // vb, would touch; a negative number when they would not.
-  static float Conflict(const Seen& a, engine::Vec2 va, const Seen& b, engine::Vec2 vb, float horizon);
+  // vb, would come within twice the margin of each other; a negative number when they would not.
+  static float Conflict(const Seen& a, engine::Vec2 va, const Seen& b, engine::Vec2 vb, float horizon,
+                        float margin = kTouchMargin);
+  // Whether s, braked now, comes to rest clear of the other's way for as long as the bot looks ahead.
+  static bool StopsClear(const Seen& s, const Seen& other);
   // Whether s, turned now, would meet an obstacle; or would meet neither one nor another vehicle.
   bool TurnMeetsObstacle(const Seen& s) const;
   bool TurnIsClear(const Seen& s, const std::vector<Seen>& seen) const;
@@ -46,6 +52,8 @@ class Autoplay {
   // Vehicles a tap did not stop (they get a push or turn instead), with the
   // velocity they had when tapped.
   std::map<const Car*, engine::Vec2> unstoppable_;
+  // Vehicles the bot let go that are still gathering speed, with the velocity they had when braked.
+  std::map<const Car*, engine::Vec2> releasing_;
   // Frame of the bot's last tap on a vehicle, so a tap takes effect before the next.
   std::map<const Car*, unsigned> lastTap_;
   unsigned frame_ = 0;

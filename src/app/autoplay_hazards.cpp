@@ -14,7 +14,6 @@
 
 namespace app {
 namespace {
-constexpr float kVehicleRadius = 0.45f;  // a little over half a vehicle's length
 constexpr float kSampleSeconds = 1.0f / 30;
 constexpr float kRadiansPerDegree = 0.017453292519943295f;
 constexpr float kTurnSeconds = 1;  // the velocity's blend of a turn
@@ -43,20 +42,20 @@ void HazardView::See(const engine::GameObject& object, engine::Vec2 velocity, fl
   const engine::Transform& t = object.transform();
   const engine::Vec3 at = t.position();
   // Boards do not scale the holders of their obstacles.
-  obstacles_.push_back({{at.x, at.y},
-                        velocity,
-                        {box->size.x * std::fabs(t.localScale.x) / 2, box->size.y * std::fabs(t.localScale.y) / 2},
-                        t.rotation().DegreesZ(),
-                        degreesPerSecond});
+  const float radians = t.rotation().DegreesZ() * kRadiansPerDegree;
+  const engine::Vec2 half{box->size.x * std::fabs(t.localScale.x) / 2,
+                          box->size.y * std::fabs(t.localScale.y) / 2};
+  obstacles_.push_back({{{at.x, at.y}, {std::cos(radians), std::sin(radians)}, half}, velocity, degreesPerSecond});
 }
 
-bool HazardView::Meets(engine::Vec2 p, engine::Vec2 v, float horizon) const {
+bool HazardView::Meets(const VehicleBox& vehicle, engine::Vec2 v, float margin, float horizon) const {
   for (const Obstacle& o : obstacles_)
     for (float s = 0; s <= horizon; s += kSampleSeconds) {
-      const engine::Vec2 d = p + v * s - (o.centre + o.velocity * s);
-      const float a = -(o.degrees + o.degreesPerSecond * s) * kRadiansPerDegree;
-      const float x = d.x * std::cos(a) - d.y * std::sin(a), y = d.x * std::sin(a) + d.y * std::cos(a);
-      if (std::fabs(x) < o.half.x + kVehicleRadius && std::fabs(y) < o.half.y + kVehicleRadius) return true;
+      const float turn = o.degreesPerSecond * s * kRadiansPerDegree;
+      const engine::Vec2 along{o.box.along.x * std::cos(turn) - o.box.along.y * std::sin(turn),
+                               o.box.along.x * std::sin(turn) + o.box.along.y * std::cos(turn)};
+      // The margin is the vehicle's: half of it on each box makes the whole margin between them.
+      if (Overlap(vehicle.Moved(v * s), o.box.Moved(o.velocity * s, along), margin / 2)) return true;
     }
   return false;
 }

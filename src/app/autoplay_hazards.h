@@ -4,6 +4,7 @@
 // holes and obstacles that stay put.
 #include <vector>
 
+#include "app/vehicle_box.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -17,13 +18,15 @@ namespace app {
 class HazardView {
  public:
   void Look(const engine::Scene& scene);
-  // Whether a vehicle at p moving at v would touch an obstacle within the horizon.
-  bool Meets(engine::Vec2 p, engine::Vec2 v, float horizon) const;
+  // Whether a vehicle covering `vehicle` and moving at v would come within `margin` of an
+  // obstacle's box within the horizon.
+  bool Meets(const VehicleBox& vehicle, engine::Vec2 v, float margin, float horizon) const;
 
  private:
   struct Obstacle {
-    engine::Vec2 centre, velocity, half;
-    float degrees, degreesPerSecond;
+    VehicleBox box;  // as it stands now
+    engine::Vec2 velocity;
+    float degreesPerSecond;
   };
   void See(const engine::GameObject& object, engine::Vec2 velocity, float degreesPerSecond);
 

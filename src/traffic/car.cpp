@@ -44,6 +44,8 @@ constexpr float kScorePitchStep = 0.01f;
 constexpr const char* kExhaustPath = "tail/gasParticle";
 // A thumb's width in frame units: 44 points of the 540 x 960 frame.
 constexpr float kThumbWidth = 0.44f;
+// How far past a vehicle's body another one counts as a close call, in world units.
+constexpr float kCloseReach = 0.15f;
 
 // The heading equal to `to` that is nearest `from`, so a turn takes the short way round.
 float NearestHeading(float from, float to) { return from + std::remainder(to - from, 360.0f); }
@@ -81,12 +83,30 @@ void Car::SetRandomCar(int forcedCar) {
   CloseCollider->enabled = true;
   bodyShape->enabled = true;
   LoadBodyShape(sprite);
+  SizeCloseSensor();
 }
 
 void Car::SizeTapArea(engine::Vec2 pictureSize) {
   // The board and the camera are at scale 1, so the dispatcher's scale is the one into the frame.
   const float thumb = kThumbWidth / CarManager::kVehicleScale;
   tapArea->SetSize({std::max(pictureSize.x, thumb), std::max(pictureSize.y, thumb)});
+}
+
+Car::Extent Car::BodyExtent() const {
+  Extent extent{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+  for (std::size_t i = 0; i < bodyShape->pathCount(); ++i)
+    for (engine::Vec2 corner : bodyShape->GetPath(i)) {
+      extent.low = {std::min(extent.low.x, corner.x), std::min(extent.low.y, corner.y)};
+      extent.high = {std::max(extent.high.x, corner.x), std::max(extent.high.y, corner.y)};
+    }
+  return extent;
+}
+
+void Car::SizeCloseSensor() {
+  const Extent outline = BodyExtent();
+  const float reach = 2 * kCloseReach / CarManager::kVehicleScale;
+  CloseCollider->offset = (outline.low + outline.high) * 0.5f;
+  CloseCollider->size = {outline.high.x - outline.low.x + reach, outline.high.y - outline.low.y + reach};
 }
 
 void Car::DressEffects() {

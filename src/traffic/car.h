@@ -67,6 +67,11 @@ class Car : public engine::Component, public engine::ContactListener {
   void GoAgain();
   void SlowCar();
   void RotateTo();
+  // The box round the body's outline, in the object's units; low above high without a body.
+  struct Extent {
+    engine::Vec2 low, high;
+  };
+  Extent BodyExtent() const;
 
   // Contacts (car_collisions.cpp).
   void OnTriggerEnter(engine::Collider& other) override;
@@ -84,6 +89,8 @@ class Car : public engine::Component, public engine::ContactListener {
   void LoadBodyShape(const std::string& sprite);
   // The picture's rectangle, widened on each side to a thumb's width on screen.
   void SizeTapArea(engine::Vec2 pictureSize);
+  // The near-miss sensor: the body's bounding box with a close call's reach on each side.
+  void SizeCloseSensor();
   void DressEffects();
   // The near-miss sensor meets vehicles only: hazards are the body's business.
   void KeepSensorToVehicles();

@@ -23,9 +23,6 @@ struct CarSenderValues {
   // A moving target: the press itself is the tap.
   bool reportOnPress = true;
   int sortingOrder = 0;  // above the board's art
-  // The near-miss sensor, in the vehicle's unscaled units: about 0.15 world
-  // units around the body of a vehicle of the usual size.
-  engine::Vec2 closeSize{1.35f, 1.05f};
   unsigned constraints = engine::kFreezeRotation;
   const char* crashClip = "sfx_crash";
   const char* scoreClip = "sfx_score";
@@ -84,8 +81,7 @@ engine::GameObject& BuildCarSender(engine::Scene& scene, engine::GameObject* par
   body.SetConstraints(kValues.constraints);
   engine::PolygonCollider& shape = root.AddComponent<engine::PolygonCollider>();
   engine::BoxCollider& close = root.AddComponent<engine::BoxCollider>();
-  close.isTrigger = true;
-  close.size = kValues.closeSize;
+  close.isTrigger = true;  // sized to each type's body (Car::SizeCloseSensor)
   Car& car = root.AddComponent<Car>();
   car.CloseCollider = &close;
   car.bodyShape = &shape;

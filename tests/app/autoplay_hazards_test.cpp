@@ -13,6 +13,10 @@
 
 namespace {
 
+// A vehicle at the origin facing up, and the room the bot keeps from obstacles.
+const app::VehicleBox kVehicle{{0, 0}, {0, 1}, {0.3f, 0.17f}};
+constexpr float kMargin = 0.2f;
+
 struct SightCase {
   const char* name;
   bool trigger;
@@ -41,7 +45,7 @@ TEST(HazardView, SeesHolesAndObstaclesThatStayPutAsWellAsMovingOnes) {
     if (c.moving) hazard.AddComponent<engine::RigidBody>().SetBodyType(engine::BodyType::Kinematic);
     app::HazardView view;
     view.Look(engine.scene());
-    EXPECT_EQ(view.Meets({0, 0}, c.vehicleVelocity, 1.6f), c.meets) << c.name;
+    EXPECT_EQ(view.Meets(kVehicle, c.vehicleVelocity, kMargin, 1.6f), c.meets) << c.name;
   }
 }
 

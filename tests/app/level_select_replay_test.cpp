@@ -16,8 +16,8 @@ using app_testing::RunProgram;
 
 // The third level's board, left alone, crashes after a few crossings; its
 // collect leads to the game-over screen, whose level-select button opens the
-// screen. Left alone, board 2 crashes before any crossing, board 3 and the
-// exclusive board 44 after a few.
+// screen. Left alone, board 2 crashes before any crossing, board 9 and the
+// exclusive board 42 after a few.
 TEST(LevelSelectReplay, EndsWithTheBoardsBestScoreKeptAndTheScreenBackOnTop) {
   const struct {
     int board;
@@ -25,8 +25,8 @@ TEST(LevelSelectReplay, EndsWithTheBoardsBestScoreKeptAndTheScreenBackOnTop) {
     std::vector<const char*> tab;    // the presses that show that tab
     std::vector<const char*> after;  // a replay that earned cash ends at its collect
   } cases[] = {{2, "levelEntry", {}, {}},
-               {3, "levelEntry", {}, {"1:x1Collect"}},
-               {44, "levelEntryExclusive", {"1:viewExclusive"}, {"1:x1Collect"}}};
+               {9, "levelEntry", {}, {"1:x1Collect"}},
+               {42, "levelEntryExclusive", {"1:viewExclusive"}, {"1:x1Collect"}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.board);
     testing_support::TempFolder data;

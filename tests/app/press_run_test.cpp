@@ -27,14 +27,14 @@ Strings WithPresses(Strings args, const Strings& presses) {
   return args;
 }
 
-// On board 40 the traffic left alone crashes with a score that earns a
+// On board 12 the traffic left alone crashes with a score that earns a
 // continue offer; with no video, the one heart pays for it.
 TEST(PressRun, PressesTakeAHeartContinueCollectAndRetryIntoTheNextRunsGameOver) {
   testing_support::TempFolder data;
   const int level = 2;
   const ProgramRun run = RunProgram(
       data.path(),
-      WithPresses({"--level", std::to_string(level), "--board", "40", "--video", "none", "--frames", "9000"},
+      WithPresses({"--level", std::to_string(level), "--board", "12", "--video", "none", "--frames", "9000"},
                   {"1:heartContinue", "1:x1Collect", "1:enjoyingYes", "1:garageBtn", "1:garageEntry:5",
                    "1:garageBack", "1:retry", "1:x1Collect"}));
   ASSERT_EQ(run.status, 0) << run.errors;
@@ -47,7 +47,7 @@ TEST(PressRun, PressesTakeAHeartContinueCollectAndRetryIntoTheNextRunsGameOver) 
   for (const nlohmann::json& played : runs) {
     EXPECT_EQ(played.at("level"), level);
     EXPECT_EQ(played.at("outcome"), "crash");
-    EXPECT_EQ(played.at("board"), 40);
+    EXPECT_EQ(played.at("board"), 12);
     EXPECT_GT(played.at("cash").get<int>(), 0) << "the collect came before the game-over screen";
   }
   // Two single collects into a new purse. The first, paid before the garage was ever opened, is
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every button of the garage and of both level-select tabs, pressed as the
 // command line presses it, over the game-over screen of a returning player
-// on the fifth level, whose board crashes after a few crossings: a single
+// on the eighth level, whose board crashes after a few crossings: a single
 // collect and no question come first. An entry of a tab answers only while
 // its tab is shown, so a press that reaches one shows which tab is.
 constexpr int kFirstRegularBoard = 1;
@@ -141,7 +141,7 @@ TEST_P(PressScreenButtons, EachReachesItsButtonAndRunsItsCommand) {
   testing_support::TempFolder data;
   SaveData record;
   record.firstOpen = false;
-  record.activeLevel = 4;
+  record.activeLevel = 7;
   record.hasShownTolls = true;
   record.tollsOnboarding = Garage::kGuideDone;
   record.didEnjoy = 1;

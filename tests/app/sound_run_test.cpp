@@ -35,8 +35,8 @@ const double kCeiling = kFullScale * std::pow(10, -0.3 / 20);  // -0.3 dBFS
 constexpr double kAudible = kFullScale / 1000;                 // -60 dBFS
 constexpr int kFramesPerSecond = 60;
 
-// Board 10 left alone: vehicles cross (each with its score and its cash) until two crash.
-const Strings kBoardLeftAlone = {"--level", "2", "--board", "10", "--frames", "2400"};
+// Board 3 left alone: vehicles cross (each with its score and its cash) until two crash.
+const Strings kBoardLeftAlone = {"--level", "2", "--board", "3", "--frames", "2400"};
 // The bot plays level 2 for 16 s without a crash, so the music runs once through its loop point.
 const Strings kBotPlays = {"--autoplay", "--level", "2", "--frames", "960"};
 

@@ -63,7 +63,10 @@ TEST_P(MendedSaveLaunch, StartsOnTheMendedRecordAndPlays) {
   EXPECT_EQ(ReadBytes(data_ / "coresavernew3.gd.damaged-1"), bytes);
 
   ASSERT_NO_THROW(for (int frame = 0; frame < kFramesOfPlay; ++frame) engine_->Step({}));
-  EXPECT_GT(core->carManager->stats.crossings, 0) << "no vehicle crossed in " << kFramesOfPlay << " frames";
+  // Vehicles drove: one crossed, or a forced pair met first (the highest level's board crashes early).
+  const TrafficStats& stats = core->carManager->stats;
+  EXPECT_GT(stats.crossings + stats.crashes, 0)
+      << "no vehicle crossed or crashed in " << kFramesOfPlay << " frames";
 }
 
 INSTANTIATE_TEST_SUITE_P(

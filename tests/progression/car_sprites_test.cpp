@@ -33,10 +33,11 @@ TEST_F(CarSpritesTest, EveryTypeHasAPictureTheSizeOfAVehicleFacingRight) {
     const engine::Vec2 units = engine::SpritePixelSize(resources, name) * engine::Image::kUnitsPerPixel;
     // Longer along x than across: the nose points along the lane.
     EXPECT_GT(units.x, units.y) << name;
-    EXPECT_GE(units.x, 0.6f) << name;
-    EXPECT_LE(units.x, 1.3f) << name;
-    EXPECT_GE(units.y, 0.4f) << name;
-    EXPECT_LE(units.y, 0.65f) << name;
+    // At the dispatcher's scale (about a half) a picture fills most of a lane half a unit wide.
+    EXPECT_GE(units.x, 0.9f) << name;
+    EXPECT_LE(units.x, 1.95f) << name;
+    EXPECT_GE(units.y, 0.6f) << name;
+    EXPECT_LE(units.y, 0.98f) << name;
   }
 }
 

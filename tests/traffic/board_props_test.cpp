@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr double kLaneHalfWidth = 45;  // a lane is 0.9 units wide, 100 px a unit
+constexpr double kLaneHalfWidth = 25;  // a lane is 0.5 units wide, 100 px a unit
 constexpr double kHudBottom = 168;     // the score plate's lower edge, in picture pixels
 constexpr double kFar = 1e6;
 
@@ -187,7 +187,7 @@ struct PropCase {
 TEST(PropChecker, NamesWhatAPropOverlaps) {
   const PropCase cases[] = {
       {"a house beside the street", R"(<rect x="350" y="700" width="60" height="50" fill="#c00"/>)", ""},
-      {"a house on the street", R"(<rect x="300" y="760" width="60" height="50" fill="#c00"/>)", "lane_up"},
+      {"a house on the street", R"(<rect x="285" y="760" width="60" height="50" fill="#c00"/>)", "lane_up"},
       {"a tree in the spinner's sweep", R"(<circle cx="370" cy="560" r="10" fill="#0a0"/>)", "spinner0"},
       {"a tree past the sweep", R"(<circle cx="420" cy="520" r="10" fill="#0a0"/>)", ""},
       {"a rock on the rails far off", R"(<polygon points="500,320 520,330 510,340" fill="#999"/>)", "train0"},

@@ -2,7 +2,7 @@
 make_boards.py (the Tiled maps). Positions are world units: the board's centre
 is (0, 0), x grows right and y up; the screen shows 5.4 x 9.6 units."""
 
-LANE_WIDTH = 0.9  # world units per traffic lane
+LANE_WIDTH = 0.5  # world units per traffic lane
 RAIL_HALF_WIDTH = 0.65  # half the railway's bed, world units
 TRACK_GAP = 0.32  # each track's offset from the railway's centre line
 
@@ -47,11 +47,13 @@ def lw(n):
 
 # Lane speed modifiers time the two vehicles of a forced pair to meet at their crossing unless one is braked.
 BOARDS = {
-    # The first play: one plain crossing; goals where the first level's cash lines sit.
+    # The first play: one plain crossing; goals where the first level's cash lines sit. The
+    # modifiers keep the first scripted close calls of a run clear of each other on these lanes;
+    # the first lane has none, so the tutorial stops its vehicle short of the crossing.
     1: dict(style='grass', roads=[road('h', 1.0, 2, two_way=True), road('v', 0.0, 2, two_way=True)],
             lanes=[lane('left', 0, 0.5, -1, goal=-1.963), lane('right', 0, -0.5, 1, goal=1.95),
                    lane('up', 1, 0.5, 1, goal=2.926), lane('down', 1, -0.5, -1, goal=-0.972)],
-            pairs='crossing'),
+            modifiers={'right': 0.5, 'down': 0.5}, pairs='crossing'),
     # Two crossings: one avenue, two one-way streets.
     3: dict(style='grass', roads=[road('h', 0.4, 2, two_way=True), road('v', -1.2, 1), road('v', 1.2, 1)],
             lanes=[lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1), lane('down', 1, 0, -1), lane('up', 2, 0, 1)],
@@ -102,6 +104,7 @@ BOARDS = {
     33: dict(style='grass', roads=[road('h', 1.5, 2, two_way=True), road('h', -1.5, 2, two_way=True), road('v', 0.0, 2, two_way=True)],
              lanes=[lane('left25-0', 0, 0.5, -1), lane('right25-0', 0, -0.5, 1), lane('left25-1', 1, 0.5, -1),
                     lane('right25-1', 1, -0.5, 1), lane('up', 2, 0.5, 1), lane('down', 2, -0.5, -1)],
+             modifiers={'up': 0.2, 'down': 0.2},
              pairs='crossing', opposites={'left25-0': ['left25-1'], 'left25-1': ['left25-0'],
                                           'right25-0': ['right25-1'], 'right25-1': ['right25-0']}),
     # A double railway across the avenue: an eastbound train warns with the left
@@ -193,7 +196,7 @@ BOARDS.update({
                                   road('v', lw(2), 1)],
             lanes=[lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1), lane('down', 1, 0, -1), lane('up', 2, 0, 1),
                    lane('down2', 3, 0, -1)],
-            modifiers={'down2': 0.35, 'right': 0.41, 'up': 1.34, 'left': 0.24},
+            modifiers={'down2': 0.7, 'right': 0.41, 'up': 1.34, 'left': 0.24, 'down': 0.4},
             pairs='crossing', opposites={'left': ['right'], 'right': ['left']}),
     # Two one-way roads of two lanes each: four crossings in one square.
     9: dict(style='grass', roads=[road('h', lw(1), 2), road('v', 0.0, 2)],
@@ -246,7 +249,7 @@ BOARDS.update({
     # A spinner: one barrier sweeps both streets below the avenue.
     17: dict(style='grass', roads=[road('h', lw(1.5), 2, two_way=True), road('v', lw(-1.5), 1), road('v', lw(1.5), 1)],
              lanes=[lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1), lane('down', 2, 0, -1), lane('up', 1, 0, 1, goal=2.4)],
-             modifiers={'down': 0.95, 'right': 1.08, 'up': 0.63}, pairs='crossing', spinners=[spinner(0.0, lw(-1.5))]),
+             modifiers={'down': 0.95, 'right': 1.08, 'up': 0.63}, pairs='crossing', spinners=[spinner(0.0, lw(-2))]),
     # Ice and a train: braked vehicles slide on the frozen avenue; the street crosses the railway.
     18: dict(style='snow', railway=lw(-2.5), roads=[road('h', lw(1.5), 2, two_way=True, iced=True), road('v', 0.0, 2, two_way=True)],
              lanes=[lane('up', 1, 0.5, 1, goal=2.4), lane('down', 1, -0.5, -1), lane('left', 0, 0.5, -1, icedRoad=True),
@@ -263,7 +266,7 @@ BOARDS.update({
     30: dict(style='grass', roads=[road('h', lw(1.5), 2, two_way=True), road('v', 0.0, 2, two_way=True)],
              lanes=[lane('up', 1, 0.5, 1, boosterCar=True, boostAmt=400, goal=2.4),
                     lane('down', 1, -0.5, -1, boosterCar=True, boostAmt=-400), lane('left', 0, 0.5, -1), lane('right', 0, -0.5, 1)],
-             modifiers={'up': 0.78, 'down': 0.65, 'left': 0.78}, pairs='crossing', spinners=[spinner(lw(-2), lw(-2.5))]),
+             modifiers={'up': 0.78, 'down': 0.65, 'left': 0.78}, pairs='crossing', spinners=[spinner(lw(-3.25), lw(-4.5))]),
     # Rain and a train over two streets and an avenue.
     20: dict(style='grass', weather='rain', railway=lw(1.5), roads=[road('h', lw(-2), 2, two_way=True), road('v', lw(-2), 1),
                                                                     road('v', lw(2), 1)],
@@ -273,15 +276,17 @@ BOARDS.update({
     35: dict(style='snow', roads=[road('h', lw(1.5), 2, two_way=True, iced=True), road('v', 0.0, 2, two_way=True)],
              lanes=[lane('left', 0, 0.5, -1, icedRoad=True), lane('right', 0, -0.5, 1, icedRoad=True),
                     lane('up', 1, 0.5, 1, goal=2.4), lane('down', 1, -0.5, -1)],
-             modifiers={'down': 0.65, 'left': 0.78, 'up': 0.78}, pairs='crossing', spinners=[spinner(lw(2), lw(-3))]),
-    # Fast traffic on a four-lane avenue; the turning street ends in an open manhole.
+             modifiers={'down': 0.65, 'left': 0.78, 'up': 0.78}, pairs='crossing', spinners=[spinner(lw(2.6), lw(-3))]),
+    # Fast traffic on a four-lane avenue; the turning street ends in an open manhole just past it,
+    # and the eastbound lanes run quick enough that a vehicle turned onto them keeps its distance.
     23: dict(style='grass', sendSpeedOverride=0.2,
              roads=[road('h', 0.0, 4, two_way=True), road('v', lw(-2), 1), road('v', lw(2), 1)],
              lanes=[lane('leftTop', 0, 1.5, -1), lane('leftBottom', 0, 0.5, -1), lane('rightTop', 0, -0.5, 1),
                     lane('rightBottom', 0, -1.5, 1),
                     lane('up', 1, 0, 1, turningCar=True, turnAmt=0, flipTurnVelocity=True, forceGoalType='right', goal=2.3),
                     lane('down', 2, 0, -1)],
-             pairs='crossing', statics=[static('manhole', lw(-2), lw(2) + 1.0)]),
+             modifiers={'rightTop': 0.8, 'rightBottom': 0.8},
+             pairs='crossing', statics=[static('manhole', lw(-2), lw(2) + 0.45)]),
     # A boat and a booster: a booster street and two plain ones ford the river.
     25: dict(style='grass', river=(lw(-2.5), lw(-1)), roads=[road('h', lw(1.5), 2, two_way=True), road('v', lw(-2), 1),
                                                            road('v', 0.0, 1), road('v', lw(2), 1)],
@@ -304,7 +309,7 @@ BOARDS.update({
     # A double railway above an avenue, a spinner by the street below it.
     29: dict(style='grass', railway=lw(1.5), roads=[road('v', 0.0, 2, two_way=True), road('h', lw(-1), 2, two_way=True)],
              lanes=[lane('up', 0, 0.5, 1, goal=2.4), lane('down', 0, -0.5, -1), lane('left', 1, 0.5, -1), lane('right', 1, -0.5, 1)],
-             modifiers={'up': 0.84, 'right': 0.74, 'down': 0.64}, pairs='crossing', spinners=[spinner(lw(2), lw(-3.5))],
+             modifiers={'up': 0.84, 'right': 0.74, 'down': 0.64}, pairs='crossing', spinners=[spinner(lw(2.6), lw(-4.5))],
              trains=[train('right', -1, -14.85, speedMod=0.8), train('left', 1, 20.0, speedMod=0.6, danger2=True)]),
     # A winter turning board: every vehicle turns when tapped, on ice, or drives on into an open manhole.
     31: dict(style='snow', weather='snow', turningLevel=True, forceCollision=False,

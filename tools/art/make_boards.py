@@ -25,14 +25,15 @@ SPRITES = [('lineHighligh', '../sprites/roads/lineHighligh.svg', 200, 24),
 FLIP_X = 0x80000000  # Tiled's gid bit for a horizontally flipped tile
 # Shown sizes in map pixels (the sprites are drawn at 200 px a unit).
 TRAIN_SIZE, BOAT_SIZE, SPINNER_SIZE = (700, 46), (140, 60), (224, 26)
-# Static hazard kinds: sprite (image pixels), shown size, CrashType ("hole" sinks
-# vehicles) and whether vehicles drive onto it (a trigger) rather than into it.
+# Static hazard kinds: sprite (image pixels), shown size in lane widths (so a hole
+# fills its lane whatever the lane's width), CrashType ("hole" sinks vehicles) and
+# whether vehicles drive onto it (a trigger) rather than into it.
 # A board's tileset lists these after its road, the ones it uses only.
 STATIC_KINDS = {
-    'hole': dict(sprite=('hole', 200, 200), size=(84, 84), crash='hole', trigger=False),
-    'manhole': dict(sprite=('manhole', 160, 160), size=(70, 70), crash='hole', trigger=True),
-    'roadblock': dict(sprite=('roadblock', 240, 72), size=(110, 34), crash='roadblock', trigger=False),
-    'oil': dict(sprite=('oil', 200, 140), size=(80, 50), crash='oil', trigger=True),
+    'hole': dict(sprite=('hole', 200, 200), lanes=(1.0, 1.0), crash='hole', trigger=False),
+    'manhole': dict(sprite=('manhole', 160, 160), lanes=(0.9, 0.9), crash='hole', trigger=True),
+    'roadblock': dict(sprite=('roadblock', 240, 72), lanes=(1.3, 0.4), crash='roadblock', trigger=False),
+    'oil': dict(sprite=('oil', 200, 140), lanes=(1.0, 0.62), crash='oil', trigger=True),
 }
 # Weathers: the particle preset and the rectangle its particles are born in
 # (centre and size, world units): rain falls from the top, snow drifts in all over.
@@ -140,7 +141,8 @@ def statics(m, board):
     out = []
     for k, st in enumerate(board.get('statics', [])):
         kind = STATIC_KINDS[st['kind']]
-        o = m.tile(f'{st["kind"]}{k}', kind['sprite'][0], st['x'], st['y'], *kind['size'], rotation=st['degrees'])
+        size = [round(n * LANE_WIDTH * PPU) for n in kind['lanes']]
+        o = m.tile(f'{st["kind"]}{k}', kind['sprite'][0], st['x'], st['y'], *size, rotation=st['degrees'])
         o.update(type='CrashStatic', properties=[prop('CrashType', 'string', kind['crash']),
                                                  prop('isTrigger', 'bool', kind['trigger'])])
         out.append(o)

@@ -8,7 +8,7 @@ Vehicles are seen from above with the nose towards +x. Each type id gets a
 body class, a colour and a set of details; the detail level rises with the
 tier, so a dearer type always looks richer. Each sprite "car_<id>.svg" has
 its physics shape beside it in "car_<id>_shape.json": convex paths of at
-most 8 corners in the picture's pixels (origin top-left, y down).
+most 8 corners in the picture's stated pixels (origin top-left, y down).
 """
 import colorsys
 import json
@@ -16,6 +16,9 @@ import math
 import pathlib
 
 OUT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "sprites" / "cars"
+# Pictures are drawn in design pixels and stated this much bigger, so vehicles
+# fill most of a lane's width; the physics outline grows with them.
+SCALE = 1.5
 
 # Tiers by first id: (first id, classes, saturation, lightness, detail level).
 TIERS = [
@@ -135,7 +138,8 @@ class Svg:
 
     def text(self):
         return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-                '<defs>%s</defs>\n%s\n</svg>\n' % (self.width, self.height, self.width, self.height,
+                '<defs>%s</defs>\n%s\n</svg>\n' % (round(self.width * SCALE), round(self.height * SCALE),
+                                                  self.width, self.height,
                                                   "".join(self.defs), "\n".join(self.body)))
 
 
@@ -206,7 +210,8 @@ def draw(car_id):
     draw_lights(svg, d, x0, y0, x1, y1, tf, tr, width)
     draw_extras(svg, d, x0, y0, x1, y1, cy, length, width, cab0, cab1)
 
-    shape = [[round(x, 1), round(y, 1)] for x, y in
+    sx, sy = round(svg.width * SCALE) / svg.width, round(svg.height * SCALE) / svg.height
+    shape = [[round(x * sx, 1), round(y * sy, 1)] for x, y in
              (chamfered(outline, radius) if len(outline) == 4 else outline)]
     return svg.text(), {"paths": [shape]}, d
 
