@@ -3,7 +3,8 @@
 # (?autoplay&frames=N&report), the report the page writes into <pre id="report"> is checked, then
 # the page is visited again with the same browser profile, as a reload, and must find the save the
 # first visit left and the level it reached; a last visit has the page show the last frame it drew
-# (?screenshot), which is checked and kept as a picture.
+# (?screenshot), which is checked and kept as a picture; last, presses by mouse and by finger reach
+# the game through the page (tests/web, Playwright driving the same Chromium).
 # Usage: scripts/web-test.sh BUILD_FOLDER [SCREENSHOT.png]
 #   FRAMES (default 6000) frames of the first visit; MIN_LEVEL (default 1) the level index it must reach.
 set -euo pipefail
@@ -164,4 +165,12 @@ if abs(width / height - 9 / 16) > 0.01 or len(set(pixels[::97])) <= 16:
 PY
 cp "$work/shot.png" "$screenshot"
 echo "web-test: screenshot $screenshot"
+
+# Presses as the browser delivers them, by mouse and by finger, through a letterboxed canvas.
+if ! command -v npm >/dev/null; then
+  printf 'nodejs\nnpm\n' >"$work/packages-node.txt"
+  bash "$root/scripts/setup.sh" "$work/packages-node.txt"
+fi
+npm ci --prefix "$root/tests/web" --no-audit --no-fund >/dev/null
+node "$root/tests/web/input.js" "http://127.0.0.1:$port/$page" || fail "a press did not reach the game"
 echo "web-test: passed"
