@@ -37,12 +37,12 @@ def source_characters(source_folder):
     return found
 
 
-def face_specs(font_list):
+def font_faces(font_list):
     """Every face entry of the list, bold ones included, in the list's order."""
-    for spec in font_list["fonts"].values():
-        yield spec
-        if "bold" in spec:
-            yield spec["bold"]
+    for face in font_list["fonts"].values():
+        yield face
+        if "bold" in face:
+            yield face["bold"]
 
 
 def write_subset(source, face, characters, out_folder):
@@ -69,13 +69,13 @@ def main(argv):
     font_list = json.loads(list_path.read_text(encoding="utf-8"))
     out_folder.mkdir(parents=True, exist_ok=True)
     written = {}
-    for spec in face_specs(font_list):
-        source = list_path.parent / spec["file"]
-        key = (source, spec.get("face", 0))
+    for face in font_faces(font_list):
+        source = list_path.parent / face["file"]
+        key = (source, face.get("face", 0))
         if key not in written:
             written[key] = write_subset(source, key[1], characters, out_folder)
-        spec["file"] = written[key]
-        spec["face"] = 0
+        face["file"] = written[key]
+        face["face"] = 0
     (out_folder / list_path.name).write_text(json.dumps(font_list, ensure_ascii=False, indent=2) + "\n",
                                              encoding="utf-8")
 
