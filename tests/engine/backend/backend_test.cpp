@@ -14,12 +14,15 @@
 #include "../render/render_fixture.h"
 #include "engine/core/log.h"
 #include "engine/render/sdl_handles.h"
+#include "support/temp_folder.h"
 
 namespace engine::testing {
 namespace {
 
+// In a folder of this process's own: test runs side by side must not share a file.
 std::filesystem::path TempPng(const char* name) {
-  return std::filesystem::temp_directory_path() / (std::string("zoomtown_") + name + ".png");
+  static const testing_support::TempFolder folder;
+  return folder / (std::string(name) + ".png");
 }
 
 // The frame a backend wrote: its size and the pixel at the frame point (1, 2).
