@@ -63,6 +63,19 @@ LoadOutcome KeepMended(const std::filesystem::path& path, std::span<const std::u
   return outcome;
 }
 
+// The file's bytes and the record they begin with, or why they hold none.
+struct SaveFileRead {
+  std::vector<std::uint8_t> bytes;
+  platform::Result<LeadingRecord> leading;
+};
+
+SaveFileRead ReadSaveFile(const std::filesystem::path& path) {
+  auto bytes = platform::files::ReadAll(path, kMaxSaveFileBytes);
+  if (!bytes) return {{}, platform::Error{bytes.error()}};
+  auto leading = DecodeLeadingSaveData(*bytes);
+  return {std::move(*bytes), std::move(leading)};
+}
+
 }  // namespace
 
 std::string_view OutcomeName(LoadOutcome::Kind kind) {
@@ -95,12 +108,10 @@ platform::Result<std::filesystem::path> DataManager::SaveFilePath() {
 SaveData DataManager::Peek(const RecordDomain& domain) {
   const auto path = SaveFilePath();
   if (!path || !platform::files::Exists(*path)) return {};
-  const auto bytes = platform::files::ReadAll(*path, kMaxSaveFileBytes);
-  if (!bytes) return {};
-  auto leading = DecodeLeadingSaveData(*bytes);
-  if (!leading) return {};
-  MendRecord(leading->record, domain);
-  return std::move(leading->record);
+  SaveFileRead read = ReadSaveFile(*path);
+  if (!read.leading) return {};
+  MendRecord(read.leading->record, domain);
+  return std::move(read.leading->record);
 }
 
 bool DataManager::Save() {
@@ -136,17 +147,15 @@ LoadOutcome DataManager::Load(const RecordDomain& domain) {
   }
   if (!platform::files::Exists(*path)) return Outcome(LoadOutcome::Kind::Fresh);
 
-  const auto bytes = platform::files::ReadAll(*path, kMaxSaveFileBytes);
-  auto leading =
-      bytes ? DecodeLeadingSaveData(*bytes) : platform::Result<LeadingRecord>(platform::Error{bytes.error()});
-  if (!leading) {
-    LoadOutcome outcome = SetAside(*path, leading.error());
+  SaveFileRead read = ReadSaveFile(*path);
+  if (!read.leading) {
+    LoadOutcome outcome = SetAside(*path, read.leading.error());
     if (outcome.kind == LoadOutcome::Kind::Unreadable) unreadableInPlace_ = *path;
     return outcome;
   }
-  std::vector<MendedField> mended = MendRecord(leading->record, domain);
-  pd::saveData() = std::move(leading->record);
-  const std::size_t strayBytes = bytes->size() - leading->length;
+  std::vector<MendedField> mended = MendRecord(read.leading->record, domain);
+  pd::saveData() = std::move(read.leading->record);
+  const std::size_t strayBytes = read.bytes.size() - read.leading->length;
   if (mended.empty() && strayBytes == 0) return Outcome(LoadOutcome::Kind::Read);
-  return KeepMended(*path, *bytes, std::move(mended), strayBytes);
+  return KeepMended(*path, read.bytes, std::move(mended), strayBytes);
 }
